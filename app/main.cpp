@@ -1,0 +1,8 @@
+// The vpq executable: connects to the window system and hands over to Main.
+#include "core/mod_Main.h"
+#include "platform/process.h"
+
+int main(int argc, char** argv) {
+    platform::StartUp(argc, argv);
+    Main();
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs what VPQ needs from Debian's packages, when it is missing.
+# Sourced by run.sh and test.sh; idempotent.
+set -euo pipefail
+
+VPQ_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb openbox tint2 xdotool x11-utils imagemagick
+    fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
+)
+
+vpq_missing_packages() {
+    local missing=()
+    local package
+    for package in "${VPQ_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    echo "${missing[@]}"
+}
+
+vpq_install_packages() {
+    local missing
+    missing=$(vpq_missing_packages)
+    if [ -z "$missing" ]; then
+        echo "setup: every package VPQ needs is installed"
+        return 0
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+            echo "setup: installing with sudo: $missing"
+            sudo apt-get update -q
+            # shellcheck disable=SC2086
+            sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+            return 0
+        fi
+        echo "setup: these packages are missing; install them, then run this again:" >&2
+        echo "    sudo apt-get install $missing" >&2
+        exit 1
+    fi
+    echo "setup: installing: $missing"
+    # shellcheck disable=SC2086
+    if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing; then
+        apt-get update -q
+        # shellcheck disable=SC2086
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+    fi
+}
+
+# vpq_build DIR [cmake options...]: configures (once) and builds with Ninja.
+vpq_build() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        echo "setup: configuring $dir"
+        cmake -S . -B "$dir" -G Ninja "$@"
+    fi
+    echo "setup: building $dir"
+    cmake --build "$dir"
+}

@@ -1,0 +1,44 @@
+// A borderless single-line text box on a form; it takes input-method text.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/font.h"
+
+namespace platform {
+
+class Form;
+
+inline constexpr int32_t vbKeyReturn = 13;
+
+class TextBox {
+public:
+    explicit TextBox(Form& parent);
+    ~TextBox();
+    TextBox(const TextBox&) = delete;
+    TextBox& operator=(const TextBox&) = delete;
+
+    void Move(double nLeft, double nTop, double nWidth, double nHeight);  // twips
+    void SetText(const std::string& sText);
+    std::string Text() const;
+    void SetFont(const Font& font);
+    // Keeps the selection shown while the box has no focus.
+    void SetHideSelection(bool bHide);
+    void SetFocus();
+    bool HasFocus() const;
+
+    // Key code as the game knows it: 13 for Enter whatever the shift state;
+    // letters and digits their upper-case ASCII code.
+    std::function<void(int32_t nKeyCode, int32_t nShift)> OnKeyDown;
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// A timer control on a form.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class Form;
+
+class Timer {
+public:
+    explicit Timer(Form& parent);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    // A new interval applies from the next time the timer is enabled; a countdown
+    // already running finishes with the interval it started with.
+    void SetInterval(int32_t nMilliseconds);
+    int32_t Interval() const;
+    // Enabling starts the countdown from zero; disabling stops it.
+    void SetEnabled(bool bEnabled);
+    bool Enabled() const;
+
+    // Fires once per interval while enabled, only inside a yield (or a popup menu
+    // or message box), never during Sleep.
+    std::function<void()> OnTimer;
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
