@@ -1,0 +1,19 @@
+// One region block: the system's RGNDATA (a 32-byte header, then rectangle slots),
+// with room for nCapacity rectangles. Slots beyond nCount hold zeros and are never
+// handed on; the bytes handed on are dwSize + nRgnSize = 32 + 16 x nCount.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/region.h"
+
+template <std::size_t nCapacity>
+struct tRgnBlock {
+    platform::RGNDATAHEADER rdh;
+    platform::RECT Buffer[nCapacity];
+
+    constexpr uint32_t BytesInUse() const { return rdh.dwSize + rdh.nRgnSize; }
+};
+
+static_assert(sizeof(tRgnBlock<1>) == 32 + 16);
