@@ -1,0 +1,156 @@
+// Regions over pixman's 32-bit region engine.
+//
+// pixman keeps every region canonical: y-x banded (bands of equal height, top to
+// bottom, never overlapping), rectangles within a band sorted by x and never
+// touching, and no two vertically adjacent bands with the same x spans. Every
+// Region is built and changed only through pixman, so each one holds that form and
+// Rects() is the listing an X server or GDI would give for the same pixels.
+#include "platform/region.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+int64_t nLiveRegions = 0;
+}
+
+struct Region::Impl {
+    pixman_region32_t pixels;
+    Impl() {
+        pixman_region32_init(&pixels);
+        ++nLiveRegions;
+    }
+    ~Impl() {
+        pixman_region32_fini(&pixels);
+        --nLiveRegions;
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+};
+
+namespace {
+
+int32_t Complexity(const pixman_region32_t& pixels) {
+    switch (pixman_region32_n_rects(&pixels)) {
+        case 0:
+            return NULLREGION;
+        case 1:
+            return SIMPLEREGION;
+        default:
+            return COMPLEXREGION;
+    }
+}
+
+bool IsIdentity(const XFORM& t) {
+    const XFORM& i = kIdentityTransform;
+    return t.eM11 == i.eM11 && t.eM12 == i.eM12 && t.eM21 == i.eM21 && t.eM22 == i.eM22 &&
+           t.eDx == i.eDx && t.eDy == i.eDy;
+}
+
+}  // namespace
+
+// A moved-from Region owns no pixman region and reads as empty.
+Region::Region() : impl_(std::make_unique<Impl>()) {}
+Region::~Region() = default;
+Region::Region(Region&&) noexcept = default;
+Region& Region::operator=(Region&&) noexcept = default;
+
+bool Region::IsEmpty() const {
+    return !impl_ || !pixman_region32_not_empty(&impl_->pixels);
+}
+
+std::vector<RECT> Region::Rects() const {
+    if (!impl_)
+        return {};
+    int n = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&impl_->pixels, &n);
+    std::vector<RECT> rects;
+    rects.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        rects.push_back({boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+    return rects;
+}
+
+RECT Region::Bounds() const {
+    if (IsEmpty())
+        return {0, 0, 0, 0};
+    const pixman_box32_t* e = pixman_region32_extents(&impl_->pixels);
+    return {e->x1, e->y1, e->x2, e->y2};
+}
+
+bool Region::Contains(int32_t x, int32_t y) const {
+    return impl_ && pixman_region32_contains_point(&impl_->pixels, x, y, nullptr);
+}
+
+std::optional<Region> ExtCreateRegion(const XFORM* transform, uint32_t nBytes, const void* data) {
+    // No transform means the identity, as the system reads it.
+    if (data == nullptr || (transform != nullptr && !IsIdentity(*transform)))
+        return std::nullopt;
+    if (nBytes < sizeof(RGNDATAHEADER))
+        return std::nullopt;
+
+    RGNDATAHEADER header;
+    std::memcpy(&header, data, sizeof header);
+    const uint64_t nRectBytes = uint64_t{sizeof(RECT)} * header.nCount;
+    if (header.dwSize != sizeof(RGNDATAHEADER) || header.iType != RDH_RECTANGLES ||
+        header.nRgnSize != nRectBytes || nBytes != sizeof(RGNDATAHEADER) + nRectBytes) {
+        return std::nullopt;
+    }
+
+    std::vector<pixman_box32_t> boxes(header.nCount);
+    const auto* rectBytes = static_cast<const unsigned char*>(data) + sizeof(RGNDATAHEADER);
+    for (uint32_t i = 0; i < header.nCount; ++i) {
+        RECT r;
+        std::memcpy(&r, rectBytes + i * sizeof(RECT), sizeof r);
+        if (r.left >= r.right || r.top >= r.bottom)
+            return std::nullopt;
+        boxes[i] = {r.left, r.top, r.right, r.bottom};
+    }
+
+    // pixman sorts and merges the rectangles into the canonical form; on failure it
+    // leaves the region empty and still safe to free.
+    Region region;
+    pixman_region32_t& pixels = region.impl().pixels;
+    pixman_region32_fini(&pixels);
+    if (!pixman_region32_init_rects(&pixels, boxes.data(), static_cast<int>(boxes.size()))) {
+        return std::nullopt;
+    }
+    return region;
+}
+
+Region CreateRectRgnIndirect(const RECT& rect) {
+    // Like the system, an inverted rectangle is read with its corners swapped.
+    const int32_t left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
+    const int32_t top = std::min(rect.top, rect.bottom), bottom = std::max(rect.top, rect.bottom);
+    Region region;
+    if (left < right && top < bottom) {
+        const pixman_box32_t box{left, top, right, bottom};
+        pixman_region32_reset(&region.impl().pixels, &box);
+    }
+    return region;
+}
+
+int32_t CombineRgn(Region& target, const Region& a, const Region& b, CombineMode mode) {
+    if (mode != RGN_OR)
+        return ERROR_REGION;
+    // pixman lets the destination be one of the sources.
+    pixman_region32_t& out = target.impl().pixels;
+    if (!pixman_region32_union(&out, &a.impl().pixels, &b.impl().pixels))
+        return ERROR_REGION;
+    return Complexity(out);
+}
+
+int32_t OffsetRgn(Region& region, int32_t dx, int32_t dy) {
+    pixman_region32_translate(&region.impl().pixels, dx, dy);
+    return Complexity(region.impl().pixels);
+}
+
+int64_t LiveRegionCount() {
+    return nLiveRegions;
+}
+
+}  // namespace platform
