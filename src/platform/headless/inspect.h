@@ -41,8 +41,8 @@ struct ProcessEnded {
 struct ScreenSetup {
     int32_t nWidthPx = 1024;
     int32_t nHeightPx = 768;
-    int32_t nWorkAreaTopPx = 0;        // a panel at the top lowers this
-    int32_t nWorkAreaBottomPx = 738;   // a 30-pixel taskbar at the bottom
+    int32_t nWorkAreaTopPx = 0;       // a panel at the top lowers this
+    int32_t nWorkAreaBottomPx = 738;  // a 30-pixel taskbar at the bottom
     int32_t nTwipsPerPixel = 15;
     int32_t nCaptionPx = 19;
 };
@@ -97,18 +97,18 @@ struct PrintedText {
 struct FormState {
     FormStyle style;
     std::string sCaption;
-    int32_t nLeft, nTop, nWidth, nHeight;   // twips
+    int32_t nLeft, nTop, nWidth, nHeight;  // twips
     int32_t nLeftPx, nTopPx, nWidthPx, nHeightPx;
     bool bVisible;
-    int64_t nShowCount;                      // times it went from hidden to shown
+    int64_t nShowCount;  // times it went from hidden to shown
     Color nBackColor;
-    std::vector<Color> backColorHistory;     // every SetBackColor, in order
+    std::vector<Color> backColorHistory;  // every SetBackColor, in order
     const Picture* picture;
     bool bAutoRedraw;
     Font font;
     std::optional<std::vector<RECT>> outline;  // nullopt until SetWindowRgn succeeds
-    int64_t nOutlineCount;                   // successful SetWindowRgn calls
-    std::vector<PrintedText> printed;        // since the last Cls
+    int64_t nOutlineCount;                     // successful SetWindowRgn calls
+    std::vector<PrintedText> printed;          // since the last Cls
     bool bSkipTaskbar;
     bool bSkipPager;
 };

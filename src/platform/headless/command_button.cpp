@@ -1,0 +1,35 @@
+// A headless push button: clicked only by queued input.
+#include "platform/command_button.h"
+
+#include "platform/headless/system.h"
+
+namespace platform {
+
+struct CommandButton::Impl {
+    uint64_t nId = 0;
+    std::string sCaption;
+    headless::TwipsBox place;
+    bool bDefault = false;
+};
+
+CommandButton::CommandButton(Form& /*parent*/) : impl_(std::make_unique<Impl>()) {
+    impl_->nId = headless::Live().buttons.Add(*this);
+}
+CommandButton::~CommandButton() {
+    headless::ReleaseFocus(impl_->nId);
+    headless::Live().buttons.Remove(impl_->nId);
+}
+
+void CommandButton::Move(double nLeft, double nTop, double nWidth, double nHeight) {
+    impl_->place = headless::RoundedBox(nLeft, nTop, nWidth, nHeight);
+}
+void CommandButton::SetCaption(const std::string& sCaption) {
+    impl_->sCaption = sCaption;
+}
+void CommandButton::SetDefault(bool bDefault) {
+    impl_->bDefault = bDefault;
+    if (bDefault)
+        headless::Live().nFocusId = impl_->nId;  // any text box loses it
+}
+
+}  // namespace platform

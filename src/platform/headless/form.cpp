@@ -1,0 +1,157 @@
+// A headless form: a record of its place, looks and outline.
+#include "platform/form.h"
+
+#include "platform/display.h"
+#include "platform/headless/form_impl.h"
+#include "platform/headless/system.h"
+#include "platform/numbers.h"
+
+namespace platform {
+
+Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
+    impl_->style = style;
+    impl_->nId = headless::Live().forms.Add(*this);
+}
+Form::~Form() {
+    headless::Live().forms.Remove(impl_->nId);
+}
+
+void Form::SetCaption(const std::string& sCaption) {
+    impl_->sCaption = sCaption;
+}
+std::string Form::Caption() const {
+    return impl_->sCaption;
+}
+
+void Form::Move(double nLeft, double nTop) {
+    SetLeft(nLeft);
+    SetTop(nTop);
+}
+void Form::Move(double nLeft, double nTop, double nWidth, double nHeight) {
+    Move(nLeft, nTop);
+    SetWidth(nWidth);
+    SetHeight(nHeight);
+}
+void Form::SetLeft(double nLeft) {
+    impl_->nLeft = RoundHalfEven(nLeft);
+}
+void Form::SetTop(double nTop) {
+    impl_->nTop = RoundHalfEven(nTop);
+}
+void Form::SetWidth(double nWidth) {
+    impl_->nWidth = RoundHalfEven(nWidth);
+}
+void Form::SetHeight(double nHeight) {
+    impl_->nHeight = RoundHalfEven(nHeight);
+}
+int32_t Form::Left() const {
+    return impl_->nLeft;
+}
+int32_t Form::Top() const {
+    return impl_->nTop;
+}
+int32_t Form::Width() const {
+    return impl_->nWidth;
+}
+int32_t Form::Height() const {
+    return impl_->nHeight;
+}
+
+void Form::Show() {
+    if (impl_->bVisible)
+        return;
+    impl_->bVisible = true;
+    if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog) {
+        Move((ScreenWidth() - impl_->nWidth) / 2, (ScreenHeight() - impl_->nHeight) / 2);
+    }
+}
+void Form::Hide() {
+    impl_->bVisible = false;
+}
+bool Form::Visible() const {
+    return impl_->bVisible;
+}
+
+void Form::SetBackColor(Color nColor) {
+    impl_->nBackColor = nColor;
+    impl_->backColorHistory.push_back(nColor);
+}
+Color Form::BackColor() const {
+    return impl_->nBackColor;
+}
+void Form::SetForeColor(Color nColor) {
+    impl_->nForeColor = nColor;
+}
+void Form::SetPicture(std::shared_ptr<const Picture> picture) {
+    impl_->picture = std::move(picture);
+}
+void Form::SetAutoRedraw(bool bAutoRedraw) {
+    impl_->bAutoRedraw = bAutoRedraw;
+}
+
+int32_t SetWindowRgn(Form& form, Region region, bool /*bRedraw*/) {
+    headless::Session& session = headless::TheSession();
+    if (session.bFailNextSetWindowRgn) {
+        session.bFailNextSetWindowRgn = false;
+        return 0;  // `region` is freed on return
+    }
+    form.impl().outline = std::move(region);  // frees the one the form had
+    ++form.impl().nOutlineCount;
+    return 1;
+}
+
+}  // namespace platform
+
+namespace platform::headless {
+
+void FailNextSetWindowRgn() {
+    TheSession().bFailNextSetWindowRgn = true;
+}
+
+FormState Inspect(const Form& form) {
+    const Form::Impl& f = form.impl();
+    const double nTwipsPerPixel = TheSession().screen.nTwipsPerPixel;
+    auto pixels = [&](int32_t nTwips) { return RoundHalfEven(nTwips / nTwipsPerPixel); };
+    std::optional<std::vector<RECT>> outline;
+    if (f.outline)
+        outline = f.outline->Rects();
+    return {
+        .style = f.style,
+        .sCaption = f.sCaption,
+        .nLeft = f.nLeft,
+        .nTop = f.nTop,
+        .nWidth = f.nWidth,
+        .nHeight = f.nHeight,
+        .nLeftPx = pixels(f.nLeft),
+        .nTopPx = pixels(f.nTop),
+        .nWidthPx = pixels(f.nWidth),
+        .nHeightPx = pixels(f.nHeight),
+        .bVisible = f.bVisible,
+        .nShowCount = f.nShowCount,
+        .nBackColor = f.nBackColor,
+        .backColorHistory = f.backColorHistory,
+        .picture = f.picture.get(),
+        .bAutoRedraw = f.bAutoRedraw,
+        .font = f.font,
+        .outline = std::move(outline),
+        .nOutlineCount = f.nOutlineCount,
+        .printed = f.printed,
+        .bSkipTaskbar = true,  // every form stays out of the taskbar and the pager
+        .bSkipPager = true,
+    };
+}
+
+std::vector<const Form*> LiveForms() {
+    std::vector<Form*> forms = Live().forms.InOrder();
+    return {forms.begin(), forms.end()};
+}
+
+std::vector<const Form*> FormsCaptioned(const std::string& sCaption) {
+    std::vector<const Form*> matching;
+    for (const Form* form : LiveForms())
+        if (form->Caption() == sCaption)
+            matching.push_back(form);
+    return matching;
+}
+
+}  // namespace platform::headless
