@@ -1,0 +1,37 @@
+// Writes the program's icon, drawn from the same text art as the window icon, as a
+// PNG for the desktop entry: vpq_write_icon OUT.png
+#include <QColor>
+#include <QImage>
+
+#include "shaping/art/icon_art.h"
+
+namespace {
+
+QColor ColorOf(char cPixel) {
+    switch (cPixel) {
+        case '#': return QColor(0, 0, 0);
+        case 'r': return QColor(255, 0, 0);
+        case 'd': return QColor(128, 0, 0);
+        case 'b': return QColor(0, 0, 255);
+        case 'w': return QColor(255, 255, 255);
+        default: return QColor(0, 0, 0, 0);  // '.': transparent
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        return 2;
+    }
+    const auto& rows = art::kIcon;
+    const int nHeight = static_cast<int>(rows.size());
+    const int nWidth = static_cast<int>(rows[0].size());
+    QImage icon(nWidth, nHeight, QImage::Format_ARGB32);
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x) {
+            icon.setPixelColor(x, y, ColorOf(rows[y][x]));
+        }
+    }
+    return icon.save(argv[1]) ? 0 : 1;
+}
