@@ -1,0 +1,69 @@
+#include "shaping/frm_RGN_Picture.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "shaping/art/icon_art.h"
+#include "shaping/mod_RGN_Data.h"
+#include "shaping/rgn_derive.h"
+
+namespace {
+
+std::unique_ptr<tFrmRgnPicture> gFrmRgnPicture;
+
+static_assert(IsWellFormedArt(art::kIcon), "every row of the icon has the icon's width");
+
+// A picture in the colours of its legend, optionally mirrored left to right.
+std::shared_ptr<platform::Picture> PictureOfArt(tArtPicture art, bool bMirrored) {
+    auto picture = std::make_shared<platform::Picture>();
+    picture->nWidth = ArtWidth(art);
+    picture->nHeight = static_cast<int32_t>(art.size());
+    picture->pixels.reserve(static_cast<std::size_t>(picture->nWidth) * picture->nHeight);
+    for (std::string_view sRow : art) {
+        for (int32_t x = 0; x < picture->nWidth; ++x) {
+            picture->pixels.push_back(ArtColor(sRow[bMirrored ? picture->nWidth - 1 - x : x]));
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+tFrmRgnPicture::tFrmRgnPicture() {
+    SetCaption("VPQ");
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        pictures_[i] = PictureOfArt(kShapeArt[i].picture, kShapeArt[i].bMirrored);
+    }
+}
+
+std::shared_ptr<const platform::Picture> tFrmRgnPicture::pPicture(int32_t nIndex) const {
+    if (nIndex < 0 || nIndex >= static_cast<int32_t>(pictures_.size())) {
+        throw std::out_of_range("no picture for this shape index");
+    }
+    return pictures_[static_cast<std::size_t>(nIndex)];
+}
+
+tFrmRgnPicture& frm_RGN_Picture() {
+    if (!gFrmRgnPicture) {
+        gFrmRgnPicture = std::make_unique<tFrmRgnPicture>();
+    }
+    return *gFrmRgnPicture;
+}
+
+bool IsFrmRgnPictureLoaded() {
+    return gFrmRgnPicture != nullptr;
+}
+
+void UnloadFrmRgnPicture() {
+    gFrmRgnPicture.reset();
+}
+
+std::shared_ptr<const platform::Picture> IconPicture() {
+    static const std::shared_ptr<const platform::Picture> icon = [] {
+        std::shared_ptr<platform::Picture> picture = PictureOfArt(art::kIcon, false);
+        picture->bHasTransparentColor = true;
+        picture->nTransparentColor = kArtWhite;
+        return picture;
+    }();
+    return icon;
+}

@@ -1,0 +1,29 @@
+// The hidden picture holder: the pictures of shapes 0 to 26, drawn from the same
+// text art as the shapes, so picture i's non-white pixels are exactly shape i.
+// Never shown; loaded at its first use, unloaded at the end of the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/form.h"
+#include "platform/picture.h"
+
+struct tFrmRgnPicture : platform::Form {
+    tFrmRgnPicture();
+
+    // The picture of shape nIndex, 0 to 26.
+    std::shared_ptr<const platform::Picture> pPicture(int32_t nIndex) const;
+
+  private:
+    std::array<std::shared_ptr<const platform::Picture>, 27> pictures_;
+};
+
+// Loads the holder at first use (hidden) and returns it.
+tFrmRgnPicture& frm_RGN_Picture();
+bool IsFrmRgnPictureLoaded();
+void UnloadFrmRgnPicture();
+
+// The program's icon (white is transparent): the windows' icon and the version box's.
+std::shared_ptr<const platform::Picture> IconPicture();
