@@ -1,0 +1,28 @@
+// The balloon's centre piece: a white strip exactly as wide as the word, lined
+// black along its top and bottom. It also carries the answer timer and holds the
+// four end-piece pictures that the balloon hands to frmL and frmR.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/form.h"
+#include "platform/line.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+
+struct tFrmC : platform::Form {
+    tFrmC();
+
+    // The answer timeout: disabled until a balloon is shown; its event is the game's.
+    platform::Timer Timer1{*this};
+    // Never shown; only holders of the end pieces' pictures.
+    std::array<std::shared_ptr<const platform::Picture>, 4> Picture1;
+    platform::Line Line1{*this};
+    platform::Line Line2{*this};
+};
+
+// Loads the piece at first use (hidden, with its designed properties).
+tFrmC& frmC();
+// Destroys it, timer and all; the next frmC() loads it anew, its timer unwired.
+void UnloadFrmC();

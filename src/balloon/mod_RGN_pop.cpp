@@ -1,0 +1,127 @@
+#include "balloon/mod_RGN_pop.h"
+
+#include <stdexcept>
+
+#include "balloon/frmC.h"
+#include "balloon/frmL.h"
+#include "balloon/frmR.h"
+#include "platform/process.h"
+#include "platform/region.h"
+
+namespace {
+
+// Out of sight: the first balloon loads its windows here, before they are placed.
+constexpr double kParked = -30000;
+
+constexpr double kPieceHeight = 270;
+constexpr double kCentreHeight = 220;
+constexpr double kCentreTextTop = 40;
+constexpr double kCentreDrop = 10;  // puts Line1 on the end pieces' top outline row
+constexpr double kLowerLineRise = 8;
+
+// Picture (and shape) index and width of one end piece.
+struct tPiece {
+    int32_t nIndex;
+    double nWidth;
+};
+struct tPieces {
+    tPiece left;
+    tPiece right;
+};
+// The tail always ends up on the speaker's side.
+constexpr std::array<tPieces, 2> kPiecesBySide{{
+    {{0, 120}, {1, 105}},  // balloon right of the speaker
+    {{2, 105}, {3, 120}},  // balloon left of the speaker
+}};
+
+void DressPiece(platform::Form& piece, const tPiece& look) {
+    piece.SetPicture(frmC().Picture1[static_cast<size_t>(look.nIndex)]);
+    piece.SetHeight(kPieceHeight);
+    piece.SetWidth(look.nWidth);
+    ShapePopWindow(look.nIndex, piece);
+}
+
+[[noreturn]] void FailShaping(const std::string& sMessage) {
+    platform::MessageBox(sMessage);
+    platform::EndProcess(1);
+}
+
+}  // namespace
+
+void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, int32_t nSide) {
+    tFrmL& left = frmL();
+    tFrmC& centre = frmC();
+    tFrmR& right = frmR();
+    if (!bPopLoaded) {
+        left.Move(kParked, kParked);
+        centre.Move(kParked, kParked);
+        right.Move(kParked, kParked);
+        LoadPopShapes();
+        bPopLoaded = true;
+    }
+
+    centre.Cls();
+    // Read before the end piece gets its 270: the first balloon of a run still sees
+    // the design height 300 and so sits 30 twips higher than all later ones.
+    const double nTop = nBottomY - left.Height();
+
+    centre.SetWidth(centre.TextWidth(sText));
+    centre.SetHeight(kCentreHeight);
+    centre.SetCurrentY(kCentreTextTop);
+    centre.Print(sText);
+
+    // Any other side keeps the previous balloon's end pieces.
+    if (nSide == 0 || nSide == 1) {
+        const tPieces& pieces = kPiecesBySide[static_cast<size_t>(nSide)];
+        DressPiece(left, pieces.left);
+        DressPiece(right, pieces.right);
+    }
+
+    const double nCentreWidth = centre.Width();
+    const double nLowerLineY = centre.Height() - kLowerLineRise;
+    centre.Line1.SetPoints(0, 0, nCentreWidth, 0);
+    centre.Line2.SetPoints(0, nLowerLineY, nCentreWidth, nLowerLineY);
+
+    double nLeftL, nLeftC, nLeftR;
+    if (nSide == 1) {
+        nLeftR = nAnchorX - right.Width();
+        nLeftC = nLeftR - centre.Width();
+        nLeftL = nLeftC - left.Width();
+    } else {
+        nLeftL = nAnchorX;
+        nLeftC = nLeftL + left.Width();
+        nLeftR = nLeftC + centre.Width();
+    }
+    left.Move(nLeftL, nTop);
+    centre.Move(nLeftC, nTop + kCentreDrop);
+    right.Move(nLeftR, nTop);
+
+    centre.Timer1.SetEnabled(true);
+    left.Show();
+    centre.Show();
+    right.Show();
+    if (ReturnFocusToAnswerBox) {
+        ReturnFocusToAnswerBox();
+    }
+}
+
+void LoadPopShapes() {
+    for (size_t k = 0; k < kPopShapes.size(); ++k) {
+        PopRgnData[k] = kPopShapes[k];
+    }
+}
+
+void ShapePopWindow(int32_t nIndex, platform::Form& window) {
+    if (nIndex < 0 || nIndex >= static_cast<int32_t>(PopRgnData.size())) {
+        throw std::out_of_range("balloon shape index " + std::to_string(nIndex));
+    }
+    const tPopBlock& block = PopRgnData[static_cast<size_t>(nIndex)];
+    std::optional<platform::Region> region =
+        platform::ExtCreateRegion(&platform::kIdentityTransform, block.BytesInUse(), &block);
+    if (!region) {
+        FailShaping("リージョンデータの読み込みに失敗しました。");
+    }
+    if (platform::SetWindowRgn(window, std::move(*region), true) == 0) {
+        FailShaping("ウィンドウの整形に失敗しました。");
+    }
+}
