@@ -53,7 +53,8 @@ bool IsIdentity(const XFORM& t) {
 
 }  // namespace
 
-// A moved-from Region owns no pixman region and reads as empty.
+// A moved-from Region owns no pixman region: it reads as empty and may be assigned
+// to or destroyed, but is no target of CombineRgn or OffsetRgn.
 Region::Region() : impl_(std::make_unique<Impl>()) {}
 Region::~Region() = default;
 Region::Region(Region&&) noexcept = default;
