@@ -1,4 +1,5 @@
-// Region blocks from text pictures, at compile time.
+// Region blocks from text pictures. Everything here is constexpr, so the game's
+// blocks are made by the compiler and tests can make them again at run time.
 //
 // A text picture is one string a row and one character a pixel, in the legend of
 // ArtColor. Every pixel that is not white is inside the shape. DeriveRgnBlock
@@ -28,16 +29,18 @@
 using tArtPicture = std::span<const std::string_view>;
 
 // The legend of every picture: one character a colour.
+inline constexpr platform::Color kArtWhite = platform::RGB(255, 255, 255);
 struct tArtInk {
     char c;
     platform::Color nColor;
 };
 inline constexpr tArtInk kArtLegend[] = {
-    {'.', platform::RGB(255, 255, 255)}, {'#', platform::RGB(0, 0, 0)},
-    {'r', platform::RGB(255, 0, 0)},     {'d', platform::RGB(128, 0, 0)},
+    {'.', kArtWhite},
+    {'#', platform::RGB(0, 0, 0)},
+    {'r', platform::RGB(255, 0, 0)},
+    {'d', platform::RGB(128, 0, 0)},
     {'b', platform::RGB(0, 0, 255)},
 };
-inline constexpr platform::Color kArtWhite = platform::RGB(255, 255, 255);
 
 constexpr bool IsArtChar(char c) {
     for (const tArtInk& ink : kArtLegend) {
