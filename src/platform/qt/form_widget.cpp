@@ -1,0 +1,94 @@
+#include "platform/qt/form_widget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/display.h"
+#include "platform/form.h"
+#include "platform/qt/handlers.h"
+#include "platform/qt/key_codes.h"
+
+namespace platform::qt {
+
+namespace {
+
+int32_t ButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return vbLeftButton;
+        case Qt::RightButton:
+            return vbRightButton;
+        case Qt::MiddleButton:
+            return vbMiddleButton;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+
+QImage& FormWidget::PrintSurface() {
+    if (printed.width() < width() || printed.height() < height()) {
+        QImage grown(std::max(width(), printed.width()), std::max(height(), printed.height()),
+                     QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        grown.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        grown.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        if (!printed.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(0, 0, printed);
+        }
+        printed = std::move(grown);
+    }
+    return printed;
+}
+
+void FormWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), backColor);
+    if (!picture.isNull())
+        painter.drawImage(0, 0, picture);
+    if (!printed.isNull())
+        painter.drawImage(0, 0, printed);
+    for (const DrawnLine* line : lines) {
+        painter.setPen(QPen(line->color, line->nWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line->line);
+    }
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (owner == nullptr)
+        return;
+    const QPointF at = event->position();
+    // The handler may unload the form: nothing here is touched after it.
+    CallHandler(owner->OnMouseDown, ButtonCode(event->button()), ShiftStateOf(event->modifiers()),
+                at.x() * TwipsPerPixelX(), at.y() * TwipsPerPixelY());
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    const bool bEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (bEnter && defaultButton && defaultButton->isVisible() && defaultButton->isEnabled()) {
+        defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    // The form decides: its handler unloads or hides it, or leaves it open.
+    event->ignore();
+    if (owner == nullptr)
+        return;
+    if (owner->OnCloseRequest)
+        CallHandler(owner->OnCloseRequest);
+    else
+        hide();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,49 @@
+// The native window of a form: it paints the form's looks and hands mouse and
+// close events to the form's handlers.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+namespace platform {
+class Form;
+}
+
+namespace platform::qt {
+
+// A line control, drawn by the form it sits on.
+struct DrawnLine {
+    QLineF line;  // pixels
+    QColor color = Qt::black;
+    int nWidth = 1;
+};
+
+class FormWidget : public QWidget {
+  public:
+    explicit FormWidget(Qt::WindowFlags flags);
+
+    // The form whose handlers this window calls; nullptr once it is unloaded.
+    Form* owner = nullptr;
+
+    QColor backColor;
+    QImage picture;  // drawn unscaled at the top-left
+    QImage printed;  // what Print put on the form since the last Cls; clear elsewhere
+    std::vector<const DrawnLine*> lines;
+    QPointer<QPushButton> defaultButton;
+
+    // The backing image for printing, grown to cover the window.
+    QImage& PrintSurface();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace platform::qt

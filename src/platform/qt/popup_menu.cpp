@@ -1,0 +1,44 @@
+// Form::PopupMenu: a native menu built from the entries each time it opens.
+#include <QCursor>
+#include <QMenu>
+#include <map>
+
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/handlers.h"
+
+namespace platform {
+
+namespace {
+
+void AddEntries(QMenu& menu, const MenuItem& parent, std::map<QAction*, MenuItem*>& entries) {
+    for (MenuItem* item : parent.Children()) {
+        if (!item->Visible())
+            continue;
+        if (item->IsSeparator()) {
+            menu.addSeparator();
+        } else if (!item->Children().empty()) {
+            QMenu* submenu = menu.addMenu(qt::ToQString(item->Caption()));
+            AddEntries(*submenu, *item, entries);
+        } else {
+            QAction* action = menu.addAction(qt::ToQString(item->Caption()));
+            action->setCheckable(item->Checked());
+            action->setChecked(item->Checked());
+            entries[action] = item;
+        }
+    }
+}
+
+}  // namespace
+
+void Form::PopupMenu(MenuItem& root) {
+    std::map<QAction*, MenuItem*> entries;
+    QMenu menu;
+    AddEntries(menu, root, entries);
+    QAction* chosen = menu.exec(QCursor::pos());  // handlers of other events may run meanwhile
+    if (auto it = entries.find(chosen); chosen != nullptr && it != entries.end())
+        qt::CallHandler(it->second->OnClick);
+}
+
+}  // namespace platform

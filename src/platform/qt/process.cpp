@@ -1,0 +1,69 @@
+// Start-up, the command line, the icon, message boxes and the end of the process.
+#include "platform/process.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/picture.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/display_check.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/x11.h"
+
+namespace platform {
+
+namespace {
+
+std::string& TheCommandLine() {
+    static std::string sCommandLine;
+    return sCommandLine;
+}
+
+}  // namespace
+
+void StartUp(int argc, char** argv) {
+    std::string& sCommandLine = TheCommandLine();
+    sCommandLine.clear();
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            sCommandLine += ' ';
+        sCommandLine += argv[i];
+    }
+
+    qt::ChoosePlatform();
+    if (const std::string sProblem = qt::DisplayProblem(); !sProblem.empty()) {
+        std::fprintf(stderr, "%s\n", sProblem.c_str());
+        std::exit(1);
+    }
+    static int nArgc = argc;  // QApplication keeps a reference to it
+    static QApplication* application = new QApplication(nArgc, argv);
+    application->setQuitOnLastWindowClosed(false);
+    application->setApplicationName(QStringLiteral("VPQ"));
+    qt::InstallFontSubstitutes();
+}
+
+const std::string& CommandLine() {
+    return TheCommandLine();
+}
+
+void SetApplicationIcon(const Picture& icon) {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(qt::ToQImage(icon))));
+}
+
+void MessageBox(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("VPQ"), qt::ToQString(text),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+void EndProcess(int code) {
+    std::fflush(nullptr);
+    qt::x11::Flush();
+    std::_Exit(code);  // the server takes every window away with the connection
+}
+
+}  // namespace platform

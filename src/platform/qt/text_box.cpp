@@ -1,0 +1,114 @@
+// The text box: a frameless line edit that speaks to the input method as any
+// other does; key presses reach OnKeyDown before the edit handles them.
+#include "platform/text_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QStyle>
+
+#include "platform/qt/child_widget.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/form_impl.h"
+#include "platform/qt/handlers.h"
+#include "platform/qt/key_codes.h"
+
+namespace platform {
+
+namespace {
+
+// Sees key presses only; input-method events pass untouched, and a key the input
+// method takes while composing (Enter among them) never arrives here.
+class KeyDownFilter : public QObject {
+  public:
+    explicit KeyDownFilter(TextBox& box) : box_(&box) {}
+    void Detach() { box_ = nullptr; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && box_ != nullptr) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            qt::CallHandler(box_->OnKeyDown, qt::KeyCodeOf(key), qt::ShiftStateOf(key.modifiers()));
+        }
+        return QObject::eventFilter(watched, event);  // the edit still gets the key
+    }
+
+  private:
+    TextBox* box_;
+};
+
+}  // namespace
+
+struct TextBox::Impl {
+    QPointer<QLineEdit> edit;
+    KeyDownFilter* filter = nullptr;  // a child of the edit
+    bool bHideSelection = true;
+};
+
+TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
+    parent.impl().bTakesFocus = true;
+    auto* edit = new QLineEdit(parent.impl().widget.data());
+    edit->setFrame(false);
+    impl_->filter = new KeyDownFilter(*this);
+    impl_->filter->setParent(edit);
+    edit->installEventFilter(impl_->filter);
+    edit->show();
+    impl_->edit = edit;
+    SetHideSelection(true);
+}
+
+TextBox::~TextBox() {
+    if (impl_->edit)
+        impl_->filter->Detach();
+    qt::ReleaseChild(impl_->edit);
+}
+
+void TextBox::Move(double nLeft, double nTop, double nWidth, double nHeight) {
+    qt::PlaceChild(impl_->edit, nLeft, nTop, nWidth, nHeight);
+}
+
+void TextBox::SetText(const std::string& sText) {
+    if (impl_->edit)
+        impl_->edit->setText(qt::ToQString(sText));
+}
+std::string TextBox::Text() const {
+    return impl_->edit ? impl_->edit->text().toStdString() : std::string();
+}
+
+void TextBox::SetFont(const Font& font) {
+    if (impl_->edit)
+        impl_->edit->setFont(qt::ToQFont(font));
+}
+
+// An unfocused edit paints its selection in the inactive colours: hiding it
+// means painting the selection like the background.
+void TextBox::SetHideSelection(bool bHide) {
+    impl_->bHideSelection = bHide;
+    if (!impl_->edit)
+        return;
+    QPalette palette = impl_->edit->palette();
+    const QPalette active = impl_->edit->style()->standardPalette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     bHide ? active.color(QPalette::Inactive, QPalette::Base)
+                           : active.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     bHide ? active.color(QPalette::Inactive, QPalette::Text)
+                           : active.color(QPalette::Active, QPalette::HighlightedText));
+    impl_->edit->setPalette(palette);
+}
+
+void TextBox::SetFocus() {
+    QLineEdit* edit = impl_->edit;
+    if (!edit)
+        return;
+    edit->window()->activateWindow();
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+bool TextBox::HasFocus() const {
+    return impl_->edit && impl_->edit->hasFocus();
+}
+
+}  // namespace platform
