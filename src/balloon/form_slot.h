@@ -11,10 +11,11 @@ class tFormSlot {
     static tForm& Get() {
         if (!form_) {
             form_ = std::make_unique<tForm>();
-            CloseAtExit();
+
         }
         return *form_;
     }
+    static bool IsLoaded() { return form_ != nullptr; }
     static void Unload() { form_.reset(); }
 
   private:

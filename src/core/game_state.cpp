@@ -6,7 +6,9 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 
-void RedimPreserveZombi(int32_t nBound) { Zombi.resize(static_cast<size_t>(nBound) + 1); }
+void RedimPreserveZombi(int32_t nBound) {
+    Zombi.resize(static_cast<size_t>(nBound) + 1);
+}
 
 void FreshPlacement(tZombi& z) {
     z.X = platform::RandomBelow(platform::Rnd(), platform::ScreenWidth());

@@ -27,7 +27,9 @@ inline constexpr int32_t kDefeatTableBound = 20;
 
 // The zombie table, used from index 1 to ZombiUBound(); entry 0 is never touched.
 inline std::vector<tZombi> Zombi;
-inline int32_t ZombiUBound() { return static_cast<int32_t>(Zombi.size()) - 1; }
+inline int32_t ZombiUBound() {
+    return static_cast<int32_t>(Zombi.size()) - 1;
+}
 // Grows (or creates) the table to upper bound nBound, keeping the entries it has
 // and adding zeroed ones.
 void RedimPreserveZombi(int32_t nBound);
@@ -38,9 +40,9 @@ inline bool bAnswered = false;   // from a right answer until that explosion end
 inline bool bGameOver = false;
 inline bool bWin = false;
 inline bool bQuit = false;
-inline std::string sWord;         // the word the player must type
-inline int32_t nBalloonWidth = 0; // twips reserved for the balloon text
-inline bool bAnyAnswer = false;   // every answer counts as right
+inline std::string sWord;          // the word the player must type
+inline int32_t nBalloonWidth = 0;  // twips reserved for the balloon text
+inline bool bAnyAnswer = false;    // every answer counts as right
 
 // Gives slot z a new random place: X, then Frame, then Dir, one draw each; Blast
 // cleared. Depth, Alive and Lives are the caller's.

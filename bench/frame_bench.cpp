@@ -1,0 +1,76 @@
+// The work of one frame (motion, the strip's outline, speaker, balloon) on the
+// headless backend, at 4, 10 and 20 zombies, with and without a burst playing.
+// Reported per frame and as a share of the 60 ms budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "core/frmKez.h"
+#include "core/game_state.h"
+#include "core/mod_Main.h"
+#include "core/mod_Sub.h"
+#include "core/mod_Zombi.h"
+#include "effects/cRGNBarn.h"
+#include "platform/color.h"
+#include "platform/headless/inspect.h"
+#include "shaping/mod_RGN_Data.h"
+
+namespace {
+
+void SetUpHorde(int32_t nZombies) {
+    platform::headless::Reset();
+    InitGame();
+    RedimPreserveZombi(20);
+    for (int32_t i = 1; i <= 20; ++i) {
+        Zombi[i] = tZombi{i * 700, (i % 4) * 100, false, i % 12, i % 2, i <= nZombies, 2};
+    }
+    nZombiCount = std::min(nZombies, 10);
+}
+
+void StartBurst() {
+    oBarn.RGNBarnInit(7000, frmKez().Top() + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+}
+
+void BM_Frame(benchmark::State& state) {
+    const auto nZombies = static_cast<int32_t>(state.range(0));
+    const bool bBurst = state.range(1) != 0;
+    SetUpHorde(nZombies);
+    if (bBurst) {
+        Zombi[1].Blast = true;
+        bAnswered = true;
+        StartBurst();
+    }
+    int nFramesInBurst = 0;
+    for (auto _ : state) {
+        MoveZombies();
+        ChooseSpeaker();
+        PlaceBalloon();
+        if (bBurst && ++nFramesInBurst == 40) {
+            // Keep a burst in its busy first part: restart it before it thins out.
+            state.PauseTiming();
+            oBarn.RGNBarnEnd();
+            Zombi[1].Blast = true;
+            bAnswered = true;
+            StartBurst();
+            nFramesInBurst = 0;
+            state.ResumeTiming();
+        }
+        // Keep the horde walking forever: no win, no wrap-around surprises.
+        for (int32_t i = 1; i <= nZombies; ++i) {
+            Zombi[i].Alive = true;
+            Zombi[i].Lives = 2;
+        }
+    }
+    // (seconds per frame) / (0.060 s) x 100, as the inverse of a rate of 0.0006 per frame.
+    state.counters["budget_share_%"] = benchmark::Counter(
+        0.0006, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Frame)
+    ->ArgNames({"zombies", "burst"})
+    ->ArgsProduct({{4, 10, 20}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

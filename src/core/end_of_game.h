@@ -1,0 +1,11 @@
+// The end of a game: the closing steps, the win and defeat sequences, the linger
+// loop. Every step runs in tolerant mode: a failing one is abandoned, the next runs.
+#pragma once
+
+#include <functional>
+
+// Runs one step; a failure inside it abandons that step only, without a message.
+void Tolerant(const std::function<void()>& step);
+
+// Everything after the play loop up to the end of the process.
+void EndOfGame();

@@ -1,0 +1,29 @@
+// The answer box: a window cut to a splash of blood, centred above the balloon band,
+// holding the one text box the player types the word into.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/text_box.h"
+
+struct tFrmTextBox : platform::Form {
+    tFrmTextBox();
+
+    platform::TextBox Text1{*this};
+};
+
+// Loads the box at first use: sized, cut and painted to the splash, then placed.
+tFrmTextBox& frm_TextBox();
+bool IsFrmTextBoxLoaded();
+void UnloadFrmTextBox();
+
+// Key-down of Text1: Enter (13, whatever the shift state) submits the answer.
+void Text1_KeyDown(int32_t nKeyCode, int32_t nShift);
+// The answer timer ran out: the turn ends without a hit and the horde grows.
+void Timer1_Timer();
+
+// The typed text without leading and trailing spaces, U+0020 and the ideographic
+// space U+3000 alike (an input method types the latter).
+std::string TrimAnswer(const std::string& sText);

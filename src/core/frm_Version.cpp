@@ -1,0 +1,79 @@
+#include "core/frm_Version.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/color.h"
+#include "shaping/frm_RGN_Picture.h"
+
+namespace {
+
+std::unique_ptr<tFrmVersion> gFrmVersion;
+
+// Unloading from the box's own OK handler must not destroy the button whose
+// handler is running: the box is hidden at once and destroyed at the next use.
+std::unique_ptr<tFrmVersion> gUnloading;
+
+void UnloadAtExit() {
+    gUnloading.reset();
+    gFrmVersion.reset();
+}
+
+}  // namespace
+
+tFrmVersion::tFrmVersion() : platform::Form(platform::FormStyle::FixedDialog) {
+    SetCaption("バージョン情報");
+    SetWidth(3945);
+    SetHeight(1125);
+
+    Command1.Move(3075, 120, 795, 345);
+    Command1.SetCaption("OK");
+    Command1.SetDefault(true);
+    Command1.OnClick = UnloadFrmVersion;
+
+    Label3.Move(1080, 180, 1875, 285);
+    Label3.SetCaption("Sorvenna");
+    Label3.SetFont({"ＭＳ Ｐ明朝", 11.25, true, 128});
+
+    Label2_1.Move(1515, 525, 1515, 285);
+    Label2_1.SetCaption("Version 1.0.0");
+    Label2_1.SetFont({"Times New Roman", 9.75, true, 0});
+
+    Line1[0].SetPoints(-135, 870, 10330, 870);
+    Line1[0].SetColor(platform::RGB(255, 255, 255));
+    Line1[1].SetPoints(-45, 885, 10330, 885);
+    Line1[1].SetBorderWidth(2);
+    Line1[2].SetPoints(-60, 870, 10330, 870);
+    Line1[2].SetColor(platform::RGB(255, 255, 255));
+
+    Label1.Move(780, 930, 2775, 225);
+    Label1.SetCaption("タスクバーをゾンビから守れ！");
+
+    Image1.Move(180, 210, 480, 480);
+    Image1.SetPicture(IconPicture());
+
+    OnCloseRequest = UnloadFrmVersion;
+}
+
+tFrmVersion& frm_Version() {
+    gUnloading.reset();
+    if (!gFrmVersion) {
+        gFrmVersion = std::make_unique<tFrmVersion>();
+        // Registered once the window system exists, so the box goes before it does.
+        static const bool bRegistered = (std::atexit(UnloadAtExit), true);
+        (void)bRegistered;
+    }
+    return *gFrmVersion;
+}
+
+bool IsFrmVersionLoaded() {
+    return gFrmVersion != nullptr;
+}
+
+void UnloadFrmVersion() {
+    if (!gFrmVersion) {
+        return;
+    }
+    gFrmVersion->Hide();
+    gUnloading = std::move(gFrmVersion);
+}

@@ -1,0 +1,18 @@
+// The program's start-up procedure and its frame loop.
+#pragma once
+
+#include <cstdint>
+
+// Reads the command line, starts the game, runs the 60 ms frame loop until the game
+// is over, plays the end, and ends the process. Never returns.
+[[noreturn]] void Main();
+
+// Seeds the generator, creates the zombie table with four live zombies, fills the
+// shape store, places the hidden strip on the taskbar and shows the answer box.
+void InitGame();
+
+// One pass of the play loop: motion, speaker, balloon; then sleeps the rest of the
+// 60 ms frame (nothing when the frame took that long or longer).
+void PlayFrame();
+
+inline constexpr uint32_t kFrameMilliseconds = 60;

@@ -1,0 +1,36 @@
+#include "core/mod_Sub.h"
+
+#include "balloon/frmC.h"
+#include "balloon/frmL.h"
+#include "balloon/frmR.h"
+#include "core/game_state.h"
+#include "platform/display.h"
+#include "platform/numbers.h"
+
+int32_t GetTaskbarTop() {
+    // The full-screen client height plus one caption is the work area's bottom
+    // edge, in pixels.
+    const int32_t nPixels = platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) +
+                            platform::GetSystemMetrics(platform::SM_CYCAPTION);
+    return platform::RoundHalfEven(nPixels * platform::TwipsPerPixelY());
+}
+
+void PlaceBalloon() {
+    if (nSpeaker == -1) {
+        return;
+    }
+    const tZombi& z = Zombi[nSpeaker];
+    tFrmL& left = frmL();
+    tFrmC& centre = frmC();
+    tFrmR& right = frmR();
+    // Each new left edge follows from the one just set.
+    if (z.Dir != 0) {
+        right.SetLeft(z.X - right.Width());
+        centre.SetLeft(right.Left() - centre.Width());
+        left.SetLeft(centre.Left() - left.Width());
+    } else {
+        left.SetLeft(z.X + kFigureWidth);
+        centre.SetLeft(left.Left() + left.Width());
+        right.SetLeft(centre.Left() + centre.Width());
+    }
+}

@@ -1,0 +1,81 @@
+// The end of a game: where the message stands, the defeat's horde, End at any time.
+#include <gtest/gtest.h>
+
+#include "core/end_of_game.h"
+#include "core/frmKez.h"
+#include "core/frmMessage.h"
+#include "core/frm_TextBox.h"
+#include "core/game_state.h"
+#include "core/mod_Main.h"
+#include "game_fixture.h"
+#include "shaping/mod_RGN_Proc.h"
+
+class EndOfGameTest : public GameFixture {};
+
+TEST_F(EndOfGameTest, TheDefeatMessageStandsCentredOnTheStripsTopEdge) {
+    InitGame();
+    bGameOver = true;
+    bQuit = true;  // End chosen during play: no lingering
+    headless::ScriptRandom({});
+    EndOfGame();
+    const headless::FormState message = headless::Inspect(frmMessage());
+    EXPECT_EQ(message.nLeft, 5842) << "((15360 - 3675) rounded) \\ 2";
+    EXPECT_EQ(message.nTop, kStripTop - 645);
+    EXPECT_EQ(message.nWidth, 3675);
+    EXPECT_EQ(message.nHeight, 645);
+    EXPECT_TRUE(message.bVisible);
+    EXPECT_EQ(message.nBackColor, platform::RGB(255, 0, 0));
+    ASSERT_TRUE(message.outline);
+    EXPECT_EQ(*message.outline, MakeShapeRgn(25).Rects());
+    EXPECT_FALSE(IsFrmTextBoxLoaded()) << "the answer box is closed first";
+}
+
+TEST_F(EndOfGameTest, TheDefeatGrowsTheTableToTwentyWithTenRisingNewcomers) {
+    InitGame();
+    nZombiCount = 11;
+    bGameOver = true;
+    bQuit = true;
+    const tZombi slot3 = Zombi[3];
+    EndOfGame();
+    ASSERT_EQ(ZombiUBound(), 20);
+    EXPECT_EQ(nZombiCount, 21);
+    EXPECT_EQ(Zombi[3].X, slot3.X) << "the first ten keep their state";
+    for (int32_t i = 11; i <= 20; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Zombi[i].Alive);
+        EXPECT_GE(Zombi[i].Depth, 495);
+        EXPECT_LE(Zombi[i].Depth, 1319);
+        EXPECT_EQ(Zombi[i].Lives, 0);
+    }
+}
+
+TEST_F(EndOfGameTest, EndDuringPlayEndsWithoutLingering) {
+    int nFrames = 0;
+    OnEveryYield([&] {
+        if (++nFrames == 30) {
+            headless::QueueMenuChoice(&frmKez().mend);
+            headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+        }
+    });
+    EXPECT_EQ(RunMain(), 0);
+    EXPECT_TRUE(bQuit);
+    EXPECT_EQ(ZombiUBound(), 20) << "the defeat's first steps ran";
+    EXPECT_LE(nFrames, 35) << "no linger loop";
+}
+
+TEST_F(EndOfGameTest, EndInTheLingerLoopEndsAfterThatPass) {
+    InitGame();
+    bGameOver = true;
+    int nYields = 0;
+    int nYieldsAfterEnd = 0;
+    OnEveryYield([&] {
+        if (bQuit) {
+            ++nYieldsAfterEnd;
+        } else if (++nYields == 50) {
+            bQuit = true;  // as the menu's End does
+        }
+    });
+    EndOfGame();
+    EXPECT_EQ(nYields, 50);
+    EXPECT_LE(nYieldsAfterEnd, 1) << "only the rest of that pass";
+}

@@ -1,0 +1,200 @@
+// Zombie motion and the horde strip's outline, frame by frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/frmKez.h"
+#include "core/game_state.h"
+#include "core/mod_Zombi.h"
+#include "effects/cRGNBarn.h"
+#include "game_fixture.h"
+#include "platform/region.h"
+#include "shaping/mod_RGN_Data.h"
+#include "shaping/mod_RGN_Proc.h"
+
+class Motion : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        LoadShapes();
+        Zombi.assign(11, tZombi{});
+        nZombiCount = 1;
+    }
+
+    // Slot 1 alive at the given place; every other slot dormant.
+    tZombi& Only(int32_t nX, int32_t nDepth, int32_t nFrame, int32_t nDir) {
+        Zombi[1] = tZombi{nX, nDepth, false, nFrame, nDir, true, 2};
+        return Zombi[1];
+    }
+
+    // The strip's outline as it would be for one figure: shape nShape at (x, y) pixels.
+    static std::vector<platform::RECT> FigureAt(int32_t nShape, int32_t nX, int32_t nY) {
+        platform::Region figure = MakeShapeRgn(nShape);
+        platform::OffsetRgn(figure, nX, nY);
+        return figure.Rects();
+    }
+
+    static std::vector<platform::RECT> Outline() {
+        return headless::Inspect(frmKez()).outline.value_or(std::vector<platform::RECT>{});
+    }
+};
+
+TEST_F(Motion, ARisingZombieClimbsOnePixelPerFrameInAFixedPoseThenStands) {
+    tZombi& z = Only(3000, 500, 7, 1);
+    std::vector<int32_t> depths;
+    for (int nFrame = 0; nFrame < 36; ++nFrame) {
+        MoveZombies();
+        depths.push_back(z.Depth);
+        if (z.Depth > 0) {
+            EXPECT_EQ(z.Frame, 7) << "rising keeps its pose";
+            EXPECT_EQ(z.X, 3000) << "rising does not walk";
+        }
+    }
+    EXPECT_EQ(depths.front(), 485);
+    EXPECT_EQ(depths[31], 20);
+    EXPECT_EQ(depths[32], 5);
+    EXPECT_EQ(depths[33], -10) << "may dip below 0 for one frame";
+    EXPECT_EQ(depths[34], 0);
+    EXPECT_EQ(depths[35], 0);
+}
+
+TEST_F(Motion, TheFirstRisingFrameDrawsTheFigure32PixelsDown) {
+    Only(3000, 495, 4, 0);
+    MoveZombies();
+    EXPECT_EQ(Outline(), FigureAt(4, 200, 32));
+    EXPECT_TRUE(headless::Inspect(frmKez()).bVisible) << "shown with its first outline";
+}
+
+TEST_F(Motion, AWalkingCycleShowsTwelveOutlinesAndStepsFourPixelsBeforeOutlineZero) {
+    struct Case {
+        int32_t nDir;
+        int32_t nStepTwips;
+        int32_t nShapeBase;
+    };
+    for (const Case& c : {Case{0, 60, 0}, Case{1, -60, 12}}) {
+        tZombi& z = Only(6000, 0, 11, c.nDir);
+        MoveZombies();
+        EXPECT_EQ(Outline(), FigureAt(c.nShapeBase + 11, 400, 0));
+        EXPECT_EQ(z.Frame, 12) << "holds 12 between two frames";
+        EXPECT_EQ(z.X, 6000);
+        MoveZombies();
+        EXPECT_EQ(z.X, 6000 + c.nStepTwips);
+        EXPECT_EQ(Outline(), FigureAt(c.nShapeBase, (6000 + c.nStepTwips) / 15, 0));
+        EXPECT_EQ(z.Frame, 1);
+    }
+}
+
+TEST_F(Motion, WrapsAtTheScreenEdgesTestingBeforeTheStep) {
+    struct Case {
+        int32_t nX;
+        int32_t nDir;
+        int32_t nFrame;
+        int32_t nExpectedX;
+    };
+    const Case cases[] = {
+        {kScreenWidth, 0, 5, kScreenWidth},   // at the edge: not yet wrapped
+        {kScreenWidth + 1, 0, 5, -480},       // one twip beyond
+        {kScreenWidth + 1, 0, 0, -480 + 60},  // wrapped, then its step
+        {-480, 1, 5, -480},
+        {-481, 1, 5, kScreenWidth},
+        {-481, 1, 0, kScreenWidth - 60},
+    };
+    for (const Case& c : cases) {
+        tZombi& z = Only(c.nX, 0, c.nFrame, c.nDir);
+        MoveZombies();
+        EXPECT_EQ(z.X, c.nExpectedX) << "from X " << c.nX << " Dir " << c.nDir;
+    }
+}
+
+TEST_F(Motion, PixelOffsetsTruncateTowardZero) {
+    Only(-7, 0, 3, 0);
+    MoveZombies();
+    EXPECT_EQ(Outline(), FigureAt(3, 0, 0)) << "-7 \\ 15 is 0, not -1";
+}
+
+TEST_F(Motion, DormantAndRetiredSlotsNeverAddAnOutline) {
+    Only(1500, 0, 2, 0);
+    Zombi[2] = tZombi{4500, 0, false, 2, 0, false, 2};  // dormant
+    Zombi[3] = tZombi{7500, 0, false, 2, 0, false, 0};  // retired
+    MoveZombies();
+    EXPECT_EQ(Outline(), FigureAt(2, 100, 0));
+}
+
+TEST_F(Motion, TheStripsOutlineIsTheUnionOfAllFigures) {
+    Only(1500, 0, 2, 0);
+    Zombi[2] = tZombi{1600, 150, false, 5, 1, true, 2};
+    MoveZombies();
+    platform::Region expected = MakeShapeRgn(2);
+    platform::OffsetRgn(expected, 100, 0);
+    platform::Region second = MakeShapeRgn(17);
+    platform::OffsetRgn(second, 106, 9);
+    platform::CombineRgn(expected, expected, second, platform::RGN_OR);
+    EXPECT_EQ(Outline(), expected.Rects());
+}
+
+TEST_F(Motion, NoRegionOutlivesItsFrame) {
+    for (int32_t i = 1; i <= 10; ++i) {
+        Zombi[i] = tZombi{i * 1400, (i % 3) * 200, false, i % 12, i % 2, true, 2};
+    }
+    MoveZombies();  // from now on the strip owns its one outline
+    const int64_t nBaseline = platform::LiveRegionCount();
+    for (int nFrame = 0; nFrame < 50; ++nFrame) {
+        MoveZombies();
+        EXPECT_EQ(platform::LiveRegionCount(), nBaseline) << "frame " << nFrame;
+    }
+}
+
+TEST_F(Motion, TheEndOfAnExplosionPlacesTheZombieAfreshAndTakesALife) {
+    tZombi& z = Only(3000, 0, 4, 0);
+    z.Blast = true;
+    z.Lives = 1;
+    bAnswered = true;
+    oBarn.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+    int nFrames = 0;
+    while (z.Blast && nFrames < 100) {
+        MoveZombies();
+        ++nFrames;
+        if (z.Blast) {
+            EXPECT_FALSE(headless::Inspect(frmKez()).outline)
+                << "an exploding zombie draws nothing";
+        }
+    }
+    ASSERT_FALSE(z.Blast);
+    EXPECT_LE(nFrames, 64);
+    EXPECT_EQ(z.Depth, 495);
+    EXPECT_EQ(z.Lives, 0);
+    EXPECT_TRUE(z.Alive);
+    EXPECT_FALSE(bAnswered);
+    EXPECT_FALSE(bGameOver);
+}
+
+TEST_F(Motion, TheLastZombiesThirdExplosionWinsTheGame) {
+    tZombi& z = Only(3000, 0, 4, 0);
+    z.Blast = true;
+    z.Lives = 0;
+    bAnswered = true;
+    frmKez().Show();
+    oBarn.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+    for (int nFrame = 0; nFrame < 100 && !bGameOver; ++nFrame) {
+        MoveZombies();
+    }
+    EXPECT_FALSE(z.Alive);
+    EXPECT_EQ(z.Lives, 0);
+    EXPECT_TRUE(bWin);
+    EXPECT_TRUE(bGameOver);
+    EXPECT_FALSE(headless::Inspect(frmKez()).bVisible);
+}
+
+TEST_F(Motion, TheStripHiddenByAHitReturnsWithTheFirstFigureAfterTheBurst) {
+    tZombi& z = Only(3000, 0, 4, 0);
+    z.Blast = true;
+    bAnswered = true;
+    oBarn.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+    frmKez().Hide();
+    while (z.Blast) {
+        MoveZombies();
+        EXPECT_FALSE(headless::Inspect(frmKez()).bVisible);
+    }
+    MoveZombies();  // climbing out again at Depth 495
+    EXPECT_TRUE(headless::Inspect(frmKez()).bVisible);
+}

@@ -1,0 +1,150 @@
+// Start-up, the zombie table's first state and the frame loop's pacing.
+#include <gtest/gtest.h>
+
+#include "core/frmKez.h"
+#include "core/frm_TextBox.h"
+#include "core/game_state.h"
+#include "core/mod_Main.h"
+#include "core/mod_Sub.h"
+#include "game_fixture.h"
+
+class StartUp : public GameFixture {};
+
+TEST_F(StartUp, SeedsFourRisingZombiesAndSixDormantOnes) {
+    InitGame();
+    ASSERT_EQ(ZombiUBound(), 10);
+    EXPECT_EQ(nZombiCount, 4);
+    for (int32_t i = 1; i <= 10; ++i) {
+        const tZombi& z = Zombi[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(z.Lives, 2);
+        EXPECT_FALSE(z.Blast);
+        EXPECT_GE(z.X, 0);
+        EXPECT_LT(z.X, kScreenWidth);
+        EXPECT_GE(z.Frame, 0);
+        EXPECT_LE(z.Frame, 11);
+        EXPECT_TRUE(z.Dir == 0 || z.Dir == 1);
+        if (i <= 4) {
+            EXPECT_TRUE(z.Alive);
+            EXPECT_GE(z.Depth, 495);
+            EXPECT_LE(z.Depth, 1319);
+        } else {
+            EXPECT_FALSE(z.Alive);
+            EXPECT_EQ(z.Depth, 495);
+        }
+    }
+    EXPECT_EQ(nSpeaker, -1);
+    EXPECT_FALSE(bGameOver || bWin || bQuit || bAnswered);
+}
+
+TEST_F(StartUp, DrawsEachSlotsPlaceInOrderXFrameDirThenDepth) {
+    // Slot 1: X, Frame, Dir, staggered depth; slot 5 (dormant): X, Frame, Dir only.
+    headless::ScriptRandom({0.5f, 0.99f, 0.6f, 0.25f,    //
+                            0.0f, 0.0f, 0.0f, 0.0f,      //
+                            0.0f, 0.0f, 0.0f, 0.0f,      //
+                            0.0f, 0.0f, 0.0f, 0.99999f,  //
+                            0.75f, 0.5f, 0.4f});
+    InitGame();
+    EXPECT_EQ(Zombi[1].X, 7680);
+    EXPECT_EQ(Zombi[1].Frame, 11);
+    EXPECT_EQ(Zombi[1].Dir, 1);
+    EXPECT_EQ(Zombi[1].Depth, 206 + 495) << "floor(0.25 x 5 x 165) + 495";
+    EXPECT_EQ(Zombi[4].Depth, 1319);
+    EXPECT_EQ(Zombi[5].X, 11520);
+    EXPECT_EQ(Zombi[5].Frame, 6);
+    EXPECT_EQ(Zombi[5].Dir, 0);
+    EXPECT_EQ(Zombi[5].Depth, 495);
+}
+
+TEST_F(StartUp, PlacesTheHiddenStripOnTheTaskbarAndShowsTheEmptyAnswerBox) {
+    InitGame();
+    const headless::FormState strip = headless::Inspect(frmKez());
+    EXPECT_EQ(strip.nLeft, 0);
+    EXPECT_EQ(strip.nTop, kStripTop);
+    EXPECT_EQ(strip.nWidth, kScreenWidth);
+    EXPECT_EQ(strip.nHeight, 495);
+    EXPECT_FALSE(strip.bVisible) << "hidden until the first frame gives it an outline";
+    EXPECT_EQ(strip.nBackColor, platform::RGB(192, 0, 0));
+
+    const headless::TextBoxState text = headless::Inspect(frm_TextBox().Text1);
+    EXPECT_TRUE(headless::Inspect(frm_TextBox()).bVisible);
+    EXPECT_EQ(text.sText, "");
+    EXPECT_TRUE(text.bFocus);
+    EXPECT_EQ(nBalloonWidth, 8 * 180) << "eight full-width @ in the strip's 9-point font";
+    EXPECT_GE(headless::YieldCount(), 1);
+}
+
+TEST_F(StartUp, TheCommandLineTurnsOnTheAnyAnswerMode) {
+    struct Case {
+        std::string sCommandLine;
+        bool bExpected;
+    };
+    for (const Case& c : {Case{"", false}, Case{"x", true}, Case{"any answer", true}}) {
+        SetUp();
+        // End from the menu at the first chance, so Main finishes at once.
+        OnEveryYield([] {
+            headless::QueueMenuChoice(&frmKez().mend);
+            headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+        });
+        EXPECT_EQ(RunMain(c.sCommandLine), 0);
+        EXPECT_EQ(bAnyAnswer, c.bExpected) << '"' << c.sCommandLine << '"';
+        TearDown();
+    }
+}
+
+TEST(TaskbarTop, IsTheWorkAreasBottomEdgeInTwips) {
+    struct Case {
+        int32_t nWorkAreaTopPx;
+        int32_t nWorkAreaBottomPx;
+        int32_t nHeightPx;
+        int32_t nExpected;
+    };
+    const Case cases[] = {
+        {0, 1040, 1080, 15600},  // 1021 + 19 pixels
+        {0, 770, 800, 11550},    // a 30-pixel panel at the bottom
+        {30, 770, 800, 11550},   // and one at the top: the strip stays on the taskbar
+    };
+    for (const Case& c : cases) {
+        headless::Reset();
+        headless::ScreenSetup setup;
+        setup.nHeightPx = c.nHeightPx;
+        setup.nWorkAreaTopPx = c.nWorkAreaTopPx;
+        setup.nWorkAreaBottomPx = c.nWorkAreaBottomPx;
+        headless::SetScreen(setup);
+        EXPECT_EQ(GetTaskbarTop(), c.nExpected);
+    }
+    headless::Reset();
+}
+
+class FramePacing : public GameFixture {};
+
+TEST_F(FramePacing, SleepsTheRestOfSixtyMillisecondsMeasuredModuloTheWrap) {
+    struct Case {
+        uint32_t nStartClock;
+        uint32_t nWorkMs;
+        std::vector<uint32_t> expectedSleeps;
+    };
+    const Case cases[] = {
+        {1000, 20, {40}}, {1000, 0, {60}},         {1000, 59, {1}}, {1000, 60, {}},
+        {1000, 75, {}},   {0xFFFFFFF6u, 20, {40}},  // the frame straddles the counter's wrap
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        InitGame();
+        headless::SetClock(c.nStartClock);
+        const size_t nSleepsBefore = headless::SleepLog().size();
+        // The frame's work takes nWorkMs, spent where the frame yields.
+        bool bSpent = false;
+        OnEveryYield([&] {
+            if (!bSpent) {
+                headless::AdvanceClock(c.nWorkMs);
+                bSpent = true;
+            }
+        });
+        Frame();
+        const std::vector<uint32_t> sleeps(headless::SleepLog().begin() + nSleepsBefore,
+                                           headless::SleepLog().end());
+        EXPECT_EQ(sleeps, c.expectedSleeps) << "work " << c.nWorkMs << " ms from " << c.nStartClock;
+        TearDown();
+    }
+}

@@ -1,0 +1,100 @@
+// Whole games in virtual time, played through the window system as a player would.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "balloon/frmC.h"
+#include "core/frmKez.h"
+#include "core/frmMessage.h"
+#include "core/frm_TextBox.h"
+#include "core/game_state.h"
+#include "game_fixture.h"
+
+class WholeGame : public GameFixture {};
+
+TEST_F(WholeGame, TypingEveryWordRightWinsAfterTwelveBursts) {
+    int nBursts = 0;
+    bool bBurstPlaying = false;
+    int nTimeouts = 0;
+    int32_t nLastCount = 4;
+    uint32_t nWonAt = 0;
+    std::vector<platform::Color> fade;
+    OnEveryYield([&] {
+        if (bAnswered && !bBurstPlaying) {
+            ++nBursts;
+        }
+        bBurstPlaying = bAnswered;
+        if (nZombiCount != nLastCount) {
+            nTimeouts += nZombiCount - nLastCount;
+            nLastCount = nZombiCount;
+        }
+        if (bWin) {
+            if (nWonAt == 0) {
+                nWonAt = headless::Clock();
+            }
+            const platform::Color nColor = headless::Inspect(frmMessage()).nBackColor;
+            if (fade.empty() || fade.back() != nColor) {
+                fade.push_back(nColor);
+            }
+            return;
+        }
+        // Read the word off the balloon, as the player does, and type it.
+        if (nSpeaker != -1 && headless::Inspect(frmC()).bVisible &&
+            headless::Inspect(frm_TextBox().Text1).sText.empty()) {
+            const auto printed = headless::Inspect(frmC()).printed;
+            ASSERT_EQ(printed.size(), 1u);
+            headless::QueueTyping(frm_TextBox().Text1, printed.front().sText);
+            headless::QueueKeyDown(frm_TextBox().Text1, platform::vbKeyReturn);
+        }
+    });
+    headless::SetClock(5000);
+    EXPECT_EQ(RunMain(), 0);
+    EXPECT_EQ(nBursts, 12);
+    EXPECT_EQ(nTimeouts, 0);
+    EXPECT_TRUE(bWin);
+    EXPECT_TRUE(bQuit);
+    // The blue message pales in 16 steps, then the program ends about 6.2 s after the win.
+    std::vector<platform::Color> expectedFade;
+    for (int32_t c = 0; c <= 240; c += 16) {
+        expectedFade.push_back(platform::RGB(c, c, 255));
+    }
+    EXPECT_EQ(fade, expectedFade);
+    const uint32_t nEndedAfter = headless::Clock() - nWonAt;
+    EXPECT_GE(nEndedAfter, 6200u);
+    EXPECT_LE(nEndedAfter, 6300u);
+    EXPECT_FALSE(IsFrmKezLoaded()) << "every window closed";
+    EXPECT_TRUE(headless::FormsCaptioned("Form2").empty());
+}
+
+TEST_F(WholeGame, SevenTimeoutsLoseAndTheHordeGrowsToTwentyUntilEnd) {
+    int nLingerPasses = 0;
+    int nTimeouts = 0;
+    int32_t nLastCount = 4;
+    bool bMessageShown = false;
+    OnEveryYield([&] {
+        if (nZombiCount != nLastCount && ZombiUBound() == 10) {
+            nTimeouts += nZombiCount - nLastCount;
+            nLastCount = nZombiCount;
+        }
+        if (bGameOver && ZombiUBound() == 20) {
+            const headless::FormState message = headless::Inspect(frmMessage());
+            bMessageShown = message.bVisible && message.nBackColor == platform::RGB(255, 0, 0);
+            // Let the ten newcomers climb out, then choose End from a figure's menu.
+            if (++nLingerPasses == 400) {
+                headless::QueueMenuChoice(&frmKez().mend);
+                headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+            }
+        }
+    });
+    EXPECT_EQ(RunMain(), 0);
+    EXPECT_EQ(nTimeouts, 7);
+    EXPECT_EQ(nZombiCount, 21);
+    EXPECT_EQ(ZombiUBound(), 20);
+    EXPECT_TRUE(bMessageShown);
+    EXPECT_FALSE(bWin);
+    int nWalkingNewcomers = 0;
+    for (int32_t i = 11; i <= 20; ++i) {
+        nWalkingNewcomers += Zombi[i].Alive && Zombi[i].Depth == 0;
+    }
+    EXPECT_EQ(nWalkingNewcomers, 10) << "ten more zombies rose and walk";
+}
