@@ -9,12 +9,18 @@ namespace {
 
 QColor ColorOf(char cPixel) {
     switch (cPixel) {
-        case '#': return QColor(0, 0, 0);
-        case 'r': return QColor(255, 0, 0);
-        case 'd': return QColor(128, 0, 0);
-        case 'b': return QColor(0, 0, 255);
-        case 'w': return QColor(255, 255, 255);
-        default: return QColor(0, 0, 0, 0);  // '.': transparent
+        case '#':
+            return QColor(0, 0, 0);
+        case 'r':
+            return QColor(255, 0, 0);
+        case 'd':
+            return QColor(128, 0, 0);
+        case 'b':
+            return QColor(0, 0, 255);
+        case 'w':
+            return QColor(255, 255, 255);
+        default:
+            return QColor(0, 0, 0, 0);  // '.': transparent
     }
 }
 

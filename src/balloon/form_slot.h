@@ -11,7 +11,7 @@ class tFormSlot {
     static tForm& Get() {
         if (!form_) {
             form_ = std::make_unique<tForm>();
-
+            CloseAtExit();
         }
         return *form_;
     }
