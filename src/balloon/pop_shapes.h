@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 
 #include "balloon/pop_pictures.h"
 #include "shaping/rgn_block.h"
@@ -48,7 +49,7 @@ constexpr tPopBlock DerivePopShape(const tPopArt& art, int32_t nRight) {
                 ++runs[nRuns - 1].right;
             } else {
                 if (nRuns == kPopBlockCapacity) {
-                    throw "a row of the shape has more runs than a block holds";
+                    throw std::length_error("a row of the shape has more runs than a block holds");
                 }
                 runs[nRuns++] = {x, y, x + 1, y + 1};
             }
@@ -65,7 +66,7 @@ constexpr tPopBlock DerivePopShape(const tPopArt& art, int32_t nRight) {
             continue;
         }
         if (nCount + nRuns > kPopBlockCapacity) {
-            throw "the shape has more rectangles than a block holds";
+            throw std::length_error("the shape has more rectangles than a block holds");
         }
         nBandFirst = nCount;
         for (uint32_t i = 0; i < nRuns; ++i) {
