@@ -1,4 +1,4 @@
-// Where a balloon form lives: loaded at its first use, destroyed by Unload, and
+// Where a form of the game lives: loaded at its first use, destroyed by Unload, and
 // loaded anew, with its designed properties, at the next use.
 #pragma once
 
