@@ -1,0 +1,52 @@
+// The fixture every contract case starts from, and what many of them share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "contract_probe.h"
+#include "platform/clock.h"
+#include "platform/region.h"
+
+class ContractTest : public ::testing::Test {
+  protected:
+    void SetUp() override { probe.SetUpDesktop(); }
+
+    // Yields until the condition holds; handlers see bInYield set meanwhile.
+    bool WaitFor(const std::function<bool()>& condition, int nDeadlineMs = 10000) {
+        bInYield = true;
+        const bool bHeld = probe.WaitFor(condition, nDeadlineMs);
+        bInYield = false;
+        return bHeld;
+    }
+
+    // Shows the form and waits until the window manager has it on the screen.
+    void ShowAndWait(platform::Form& form) {
+        form.Show();
+        const contract::WindowRef window = probe.WindowOf(form);
+        ASSERT_TRUE(WaitFor([&] {
+            return probe.Viewable(window) &&
+                   probe.Taskbar(window) != contract::TaskbarView::NotManaged;
+        })) << "the form never came on the screen";
+    }
+
+    contract::Probe& probe = contract::TheProbe();
+    bool bInYield = false;  // true only while WaitFor yields
+};
+
+// A region block in the system's byte layout, from its rectangles.
+inline std::vector<uint8_t> RegionBlock(const std::vector<platform::RECT>& rects) {
+    platform::RGNDATAHEADER header{};
+    header.dwSize = sizeof header;
+    header.iType = platform::RDH_RECTANGLES;
+    header.nCount = static_cast<uint32_t>(rects.size());
+    header.nRgnSize = static_cast<uint32_t>(rects.size() * sizeof(platform::RECT));
+    std::vector<uint8_t> bytes(sizeof header + header.nRgnSize);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    if (!rects.empty())
+        std::memcpy(bytes.data() + sizeof header, rects.data(), header.nRgnSize);
+    return bytes;
+}

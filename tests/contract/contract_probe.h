@@ -1,0 +1,94 @@
+// What a contract case needs of a window system besides the contract itself: a
+// way to see what the system shows and to act as the user. One implementation
+// per backend; every case is written once against this interface.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/region.h"
+#include "platform/text_box.h"
+
+namespace contract {
+
+// Pixels; a window's origin in screen coordinates.
+struct PixelRect {
+    int32_t x, y, width, height;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// How a taskbar sees a window.
+enum class TaskbarView { NotManaged, Listed, Skipped };
+
+// A key as the user presses it: its name for xdotool, and what the game must get.
+struct KeyStroke {
+    const char* sName;
+    int32_t nKeyCode;
+    int32_t nShift;
+};
+
+// One entry of an opened menu as the user saw it ("-" for a separator).
+struct SeenEntry {
+    std::string sCaption;
+    bool bChecked;
+    friend bool operator==(const SeenEntry&, const SeenEntry&) = default;
+};
+
+// Stays meaningful after the form is gone.
+using WindowRef = uint64_t;
+
+class Probe {
+  public:
+    virtual ~Probe() = default;
+
+    // Every case runs on one desktop: 1280 x 800 pixels at 96 dpi with a 30-pixel
+    // taskbar along the bottom.
+    virtual void SetUpDesktop() = 0;
+
+    // --- what the window system shows ---
+    virtual WindowRef WindowOf(const platform::Form& form) = 0;
+    virtual bool Viewable(WindowRef window) = 0;
+    virtual std::optional<PixelRect> Geometry(WindowRef window) = 0;
+    // nullopt while no outline was set.
+    virtual std::optional<std::vector<platform::RECT>> Outline(WindowRef window) = 0;
+    virtual bool SkipsTaskbar(WindowRef window) = 0;
+    virtual bool SkipsPager(WindowRef window) = 0;
+    virtual TaskbarView Taskbar(WindowRef window) = 0;
+    virtual int32_t WorkAreaBottom() = 0;  // pixels
+    virtual bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox& box) = 0;
+    // Returns once the window manager has dealt with everything asked of it so far.
+    virtual void SyncWithWindowManager() = 0;
+
+    // --- the user; what is done here arrives at a later yield ---
+    virtual void PressKey(platform::TextBox& box, const KeyStroke& key) = 0;
+    virtual void Type(platform::TextBox& box, const std::string& sText) = 0;
+    // Twips from the form's top-left corner.
+    virtual void MouseDown(platform::Form& form, int32_t nButton, double nX, double nY) = 0;
+    virtual void Click(platform::Form& form, platform::CommandButton& button, double nX,
+                       double nY) = 0;
+    // The next menu that opens gets this path of captions chosen, submenu by submenu.
+    virtual void ChooseInNextMenu(platform::MenuItem& root, std::vector<std::string> path) = 0;
+    // What the last chosen path showed: the entries of each menu level it opened.
+    virtual std::vector<std::vector<SeenEntry>> MenuSeen() = 0;
+
+    // --- time ---
+    // Yields until the condition holds; false if the deadline passed first.
+    virtual bool WaitFor(const std::function<bool()>& condition, int nDeadlineMs = 10000) = 0;
+    // Waits without yielding: for what must happen with no event handled.
+    virtual bool WaitWithoutYield(const std::function<bool()>& condition) = 0;
+    // Sets the clock if this system can; false if it cannot.
+    virtual bool SetClock(uint32_t nMilliseconds) = 0;
+    // How far a real clock may run past a Sleep.
+    virtual uint32_t SleepSlackMs() = 0;
+};
+
+// The probe of the backend this binary is linked with.
+Probe& TheProbe();
+
+}  // namespace contract

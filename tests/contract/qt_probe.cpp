@@ -1,0 +1,223 @@
+// The probe of the Qt backend: it asks the X server itself what is shown, and acts
+// as the user with real input events (xdotool, through XTEST).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <thread>
+
+#include "contract_probe.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/qt/native.h"
+#include "x_probe.h"
+
+namespace contract {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool Has(const std::vector<std::string>& atoms, const char* name) {
+    return std::find(atoms.begin(), atoms.end(), name) != atoms.end();
+}
+
+void Xdotool(const std::string& sArguments) {
+    const std::string sCommand = "xdotool " + sArguments;
+    if (std::system(sCommand.c_str()) != 0)
+        ADD_FAILURE_AT(__FILE__, __LINE__);
+}
+
+// Xdotool's button numbers: 1 left, 2 middle, 3 right.
+int XButton(int32_t nButton) {
+    return nButton == platform::vbRightButton ? 3 : nButton == platform::vbMiddleButton ? 2 : 1;
+}
+
+// Chooses a path of captions in the menus that open, from inside their event loop:
+// it finds each level on the screen and clicks its entry with the real pointer.
+class MenuChooser {
+  public:
+    MenuChooser() {
+        timer_.setInterval(20);
+        timer_.callOnTimeout([this] { Step(); });
+    }
+    void Arm(std::vector<std::string> path) {
+        path_ = std::move(path);
+        seen_.clear();
+        clicked_ = nullptr;
+        end_ = Clock::now() + std::chrono::seconds(10);
+        timer_.start();
+    }
+    const std::vector<std::vector<SeenEntry>>& Seen() const { return seen_; }
+
+  private:
+    void Step() {
+        if (Clock::now() > end_) {
+            GiveUp("the menu never showed the path");
+            return;
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const bool bNextLevelShown = menu != nullptr && menu->isVisible() &&
+                                     (clicked_ == nullptr || menu->menuAction() == clicked_);
+        if (!bNextLevelShown)
+            return;
+        std::vector<SeenEntry> entries;
+        QAction* target = nullptr;
+        for (QAction* action : menu->actions()) {
+            const std::string sCaption = action->isSeparator() ? "-" : action->text().toStdString();
+            entries.push_back({sCaption, action->isChecked()});
+            if (sCaption == path_[seen_.size()])
+                target = action;
+        }
+        seen_.push_back(std::move(entries));
+        if (target == nullptr) {
+            GiveUp("no entry " + path_[seen_.size() - 1]);
+            return;
+        }
+        const QPoint at = menu->mapToGlobal(menu->actionGeometry(target).center());
+        clicked_ = target;
+        if (seen_.size() == path_.size())
+            timer_.stop();
+        Xdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+    }
+
+    void GiveUp(const std::string& sWhy) {
+        timer_.stop();
+        ADD_FAILURE() << sWhy;
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+
+    QTimer timer_;
+    std::vector<std::string> path_;
+    std::vector<std::vector<SeenEntry>> seen_;
+    QAction* clicked_ = nullptr;
+    Clock::time_point end_;
+};
+
+class QtProbe : public Probe {
+  public:
+    // The desktop comes from run-desktop.sh; the case only checks it is there.
+    void SetUpDesktop() override { ASSERT_TRUE(x_.Connected()) << "no X display"; }
+
+    WindowRef WindowOf(const platform::Form& form) override {
+        return platform::qt::NativeWindowId(form);
+    }
+    bool Viewable(WindowRef window) override { return x_.Viewable(Id(window)); }
+    std::optional<PixelRect> Geometry(WindowRef window) override {
+        const auto g = x_.RootGeometry(Id(window));
+        return g ? std::optional<PixelRect>({g->x, g->y, g->width, g->height}) : std::nullopt;
+    }
+    std::optional<std::vector<platform::RECT>> Outline(WindowRef window) override {
+        const auto shape = x_.BoundingShape(Id(window));
+        if (!shape || !shape->bShaped)
+            return std::nullopt;
+        std::vector<platform::RECT> rects;
+        for (const xprobe::Rect& r : shape->rects)
+            rects.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
+        return rects;
+    }
+    bool SkipsTaskbar(WindowRef window) override {
+        return Has(x_.NetWmState(Id(window)), "_NET_WM_STATE_SKIP_TASKBAR");
+    }
+    bool SkipsPager(WindowRef window) override {
+        return Has(x_.NetWmState(Id(window)), "_NET_WM_STATE_SKIP_PAGER");
+    }
+    // What tint2 goes by: the window manager's client list and each client's state.
+    TaskbarView Taskbar(WindowRef window) override {
+        const std::vector<uint32_t> clients = x_.ClientList();
+        if (std::find(clients.begin(), clients.end(), Id(window)) == clients.end())
+            return TaskbarView::NotManaged;
+        return SkipsTaskbar(window) ? TaskbarView::Skipped : TaskbarView::Listed;
+    }
+    int32_t WorkAreaBottom() override {
+        const auto area = x_.WorkArea();
+        return area ? area->y + area->height : -1;
+    }
+    bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox&) override {
+        return x_.InputFocus() == platform::qt::NativeWindowId(form);
+    }
+    void SyncWithWindowManager() override {
+        EXPECT_TRUE(x_.SyncWithWindowManager()) << "the window manager did not answer";
+    }
+
+    void PressKey(platform::TextBox&, const KeyStroke& key) override {
+        Xdotool(std::string("key ") + key.sName);
+    }
+    // Each character gets a keycode of its own first, as xdotool's own typing
+    // remaps one keycode back and forth, and the program reads its keys late.
+    void Type(platform::TextBox&, const std::string& sText) override {
+        std::string sKeys;
+        for (char32_t c : QString::fromStdString(sText).toUcs4()) {
+            char sKeysym[16];
+            std::snprintf(sKeysym, sizeof sKeysym, "U%04X", static_cast<unsigned>(c));
+            if (bound_.insert(c).second) {
+                ASSERT_NE(x_.BindKeysym(0x01000000u | c), 0) << "no spare keycode";
+            }
+            sKeys += std::string(" ") + sKeysym;
+        }
+        Xdotool("key" + sKeys);
+    }
+    void MouseDown(platform::Form& form, int32_t nButton, double nX, double nY) override {
+        ClickAt(form, XButton(nButton), nX, nY);
+    }
+    void Click(platform::Form& form, platform::CommandButton&, double nX, double nY) override {
+        ClickAt(form, 1, nX, nY);
+    }
+    void ChooseInNextMenu(platform::MenuItem&, std::vector<std::string> path) override {
+        chooser_.Arm(std::move(path));
+    }
+    std::vector<std::vector<SeenEntry>> MenuSeen() override { return chooser_.Seen(); }
+
+    bool WaitFor(const std::function<bool()>& condition, int nDeadlineMs) override {
+        const auto end = Clock::now() + std::chrono::milliseconds(nDeadlineMs);
+        do {
+            platform::DoEvents();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        } while (Clock::now() < end);
+        return false;
+    }
+    bool WaitWithoutYield(const std::function<bool()>& condition) override {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (!condition()) {
+            if (Clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    bool SetClock(uint32_t) override { return false; }
+    uint32_t SleepSlackMs() override { return 500; }
+
+  private:
+    static uint32_t Id(WindowRef window) { return static_cast<uint32_t>(window); }
+
+    void ClickAt(platform::Form& form, int nXButton, double nX, double nY) {
+        const auto origin = Geometry(WindowOf(form));
+        ASSERT_TRUE(origin) << "the form has no window";
+        const int x = origin->x + static_cast<int>(nX / platform::TwipsPerPixelX());
+        const int y = origin->y + static_cast<int>(nY / platform::TwipsPerPixelY());
+        Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
+                std::to_string(nXButton));
+    }
+
+    xprobe::XProbe x_;
+    MenuChooser chooser_;
+    std::set<char32_t> bound_;  // characters with a keycode of their own
+};
+
+}  // namespace
+
+Probe& TheProbe() {
+    static QtProbe probe;
+    return probe;
+}
+
+}  // namespace contract

@@ -1,0 +1,35 @@
+// No form of the program is a task of the taskbar or a window of the pager.
+#include "contract_fixture.h"
+#include "platform/form.h"
+
+namespace {
+
+class TaskbarTest : public ContractTest,
+                    public ::testing::WithParamInterface<platform::FormStyle> {};
+
+TEST_P(TaskbarTest, EveryShowingOfAFormStaysOutOfTaskbarAndPager) {
+    platform::Form form(GetParam());
+    form.SetCaption("VPQ");
+    form.Move(3000, 3000, 3000, 1500);
+    const contract::WindowRef window = probe.WindowOf(form);
+    // Once more after a hide: the window manager forgets a hidden window's state.
+    for (int nShowing = 1; nShowing <= 2; ++nShowing) {
+        ShowAndWait(form);
+        probe.SyncWithWindowManager();
+        EXPECT_EQ(probe.Taskbar(window), contract::TaskbarView::Skipped) << "showing " << nShowing;
+        EXPECT_TRUE(probe.SkipsTaskbar(window));
+        EXPECT_TRUE(probe.SkipsPager(window));
+        form.Hide();
+        EXPECT_TRUE(WaitFor([&] { return !probe.Viewable(window); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStyles, TaskbarTest,
+                         ::testing::Values(platform::FormStyle::Borderless,
+                                           platform::FormStyle::FixedDialog),
+                         [](const auto& info) {
+                             return info.param == platform::FormStyle::Borderless ? "Borderless"
+                                                                                  : "FixedDialog";
+                         });
+
+}  // namespace

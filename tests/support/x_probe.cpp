@@ -1,0 +1,179 @@
+#include "x_probe.h"
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace xprobe {
+
+namespace {
+
+// xcb hands out replies to be freed with free().
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
+    return {reply, &std::free};
+}
+
+}  // namespace
+
+XProbe::XProbe() {
+    int nScreen = 0;
+    connection_ = xcb_connect(nullptr, &nScreen);
+    if (xcb_connection_has_error(connection_) != 0)
+        return;
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < nScreen && it.rem > 0; ++i) xcb_screen_next(&it);
+    root_ = it.data->root;
+}
+
+XProbe::~XProbe() {
+    xcb_disconnect(connection_);
+}
+
+bool XProbe::Connected() const {
+    return root_ != 0;
+}
+
+uint32_t XProbe::Atom(const char* name) {
+    auto reply = Owned(xcb_intern_atom_reply(
+        connection_,
+        xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : 0;
+}
+
+std::vector<uint32_t> XProbe::Cardinals(uint32_t window, const char* property, uint32_t type) {
+    auto reply = Owned(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, Atom(property), type, 0, 4096),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::optional<Shape> XProbe::BoundingShape(uint32_t window) {
+    auto extents = Owned(xcb_shape_query_extents_reply(
+        connection_, xcb_shape_query_extents(connection_, window), nullptr));
+    auto reply = Owned(xcb_shape_get_rectangles_reply(
+        connection_, xcb_shape_get_rectangles(connection_, window, XCB_SHAPE_SK_BOUNDING),
+        nullptr));
+    if (!extents || !reply)
+        return std::nullopt;
+    Shape shape;
+    shape.bShaped = extents->bounding_shaped != 0;
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply.get());
+    const int nCount = xcb_shape_get_rectangles_rectangles_length(reply.get());
+    for (int i = 0; i < nCount; ++i)
+        shape.rects.push_back({rects[i].x, rects[i].y, rects[i].width, rects[i].height});
+    return shape;
+}
+
+std::optional<Rect> XProbe::RootGeometry(uint32_t window) {
+    auto geometry =
+        Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    auto origin = Owned(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!geometry || !origin)
+        return std::nullopt;
+    return Rect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
+bool XProbe::Viewable(uint32_t window) {
+    auto attributes = Owned(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+std::vector<std::string> XProbe::NetWmState(uint32_t window) {
+    std::vector<std::string> names;
+    for (uint32_t atom : Cardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM)) {
+        auto reply = Owned(
+            xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+        if (reply)
+            names.emplace_back(xcb_get_atom_name_name(reply.get()),
+                               xcb_get_atom_name_name_length(reply.get()));
+    }
+    return names;
+}
+
+std::vector<uint32_t> XProbe::ClientList() {
+    return Cardinals(root_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+}
+
+uint32_t XProbe::ActiveWindow() {
+    const std::vector<uint32_t> active = Cardinals(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return active.empty() ? 0 : active.front();
+}
+
+std::optional<Rect> XProbe::WorkArea() {
+    const std::vector<uint32_t> area = Cardinals(root_, "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+    if (area.size() < 4)
+        return std::nullopt;
+    return Rect{static_cast<int32_t>(area[0]), static_cast<int32_t>(area[1]),
+                static_cast<int32_t>(area[2]), static_cast<int32_t>(area[3])};
+}
+
+uint32_t XProbe::InputFocus() {
+    auto reply =
+        Owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return reply ? reply->focus : 0;
+}
+
+uint8_t XProbe::BindKeysym(uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const uint8_t nFirst = setup->min_keycode;
+    const auto nCount = static_cast<uint8_t>(setup->max_keycode - nFirst + 1);
+    auto mapping = Owned(xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, nFirst, nCount), nullptr));
+    if (!mapping)
+        return 0;
+    const int nPerCode = mapping->keysyms_per_keycode;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    for (int code = nCount - 1; code >= 0; --code) {  // spare keycodes sit at the top
+        const xcb_keysym_t* row = keysyms + code * nPerCode;
+        bool bFree = true;
+        for (int i = 0; i < nPerCode; ++i) bFree = bFree && row[i] == 0;
+        if (!bFree)
+            continue;
+        const std::vector<xcb_keysym_t> bound(nPerCode, keysym);
+        const auto keycode = static_cast<uint8_t>(nFirst + code);
+        auto error = Owned(xcb_request_check(
+            connection_,
+            xcb_change_keyboard_mapping_checked(connection_, 1, keycode,
+                                                static_cast<uint8_t>(nPerCode), bound.data())));
+        return error ? 0 : keycode;
+    }
+    return 0;
+}
+
+bool XProbe::SyncWithWindowManager(int nDeadlineMs) {
+    const xcb_window_t scratch = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, scratch, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = scratch;
+    request.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection_);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nDeadlineMs);
+    bool bAnswered = false;
+    while (!bAnswered && std::chrono::steady_clock::now() < end) {
+        bAnswered = !Cardinals(scratch, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+        if (!bAnswered)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    xcb_destroy_window(connection_, scratch);
+    xcb_flush(connection_);
+    return bAnswered;
+}
+
+}  // namespace xprobe
