@@ -65,6 +65,9 @@ TEST_F(TextBoxTest, TypedKanjiArriveOnlyInsideTheYield) {
 
 TEST_F(TextBoxTest, ShowingAnotherFormLeavesTheKeyboardWithTheTextBox) {
     ASSERT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }));
+    // Right after the user typed, as when the game shows a balloon after an answer.
+    probe.PressKey(box, {"Return", 13, 0});
+    ASSERT_TRUE(WaitFor([&] { return !keys.empty(); }));
     platform::Form other;
     other.Move(1500, 1500, 1500, 1500);
     ShowAndWait(other);

@@ -7,9 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <thread>
 
 #include "contract_probe.h"
@@ -154,12 +152,8 @@ class QtProbe : public Probe {
     void Type(platform::TextBox&, const std::string& sText) override {
         std::string sKeys;
         for (char32_t c : QString::fromStdString(sText).toUcs4()) {
-            char sKeysym[16];
-            std::snprintf(sKeysym, sizeof sKeysym, "U%04X", static_cast<unsigned>(c));
-            if (bound_.insert(c).second) {
-                ASSERT_NE(x_.BindKeysym(0x01000000u | c), 0) << "no spare keycode";
-            }
-            sKeys += std::string(" ") + sKeysym;
+            ASSERT_NE(x_.BindKeysym(xprobe::XProbe::KeysymOf(c)), 0) << "no spare keycode";
+            sKeys += " " + xprobe::XProbe::KeysymName(c);
         }
         Xdotool("key" + sKeys);
     }
@@ -210,7 +204,6 @@ class QtProbe : public Probe {
 
     xprobe::XProbe x_;
     MenuChooser chooser_;
-    std::set<char32_t> bound_;  // characters with a keycode of their own
 };
 
 }  // namespace

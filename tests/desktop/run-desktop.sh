@@ -21,6 +21,10 @@ for tool in Xvfb openbox tint2 xprop; do
 done
 
 scratch=$(mktemp -d)
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    export XDG_RUNTIME_DIR=$scratch/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 pids=()
 cleanup() {
     local i

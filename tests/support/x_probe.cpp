@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -134,6 +135,9 @@ uint8_t XProbe::BindKeysym(uint32_t keysym) {
         return 0;
     const int nPerCode = mapping->keysyms_per_keycode;
     const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    for (int code = 0; code < nCount; ++code)  // already there, unshifted
+        if (keysyms[code * nPerCode] == keysym)
+            return static_cast<uint8_t>(nFirst + code);
     for (int code = nCount - 1; code >= 0; --code) {  // spare keycodes sit at the top
         const xcb_keysym_t* row = keysyms + code * nPerCode;
         bool bFree = true;
@@ -149,6 +153,16 @@ uint8_t XProbe::BindKeysym(uint32_t keysym) {
         return error ? 0 : keycode;
     }
     return 0;
+}
+
+uint32_t XProbe::KeysymOf(char32_t c) {
+    return c < 0x100 ? static_cast<uint32_t>(c) : 0x01000000u | c;  // Latin-1 keysyms are the code
+}
+
+std::string XProbe::KeysymName(char32_t c) {
+    char sName[16];
+    std::snprintf(sName, sizeof sName, "U%04X", static_cast<unsigned>(c));
+    return sName;
 }
 
 bool XProbe::SyncWithWindowManager(int nDeadlineMs) {

@@ -51,10 +51,13 @@ class XProbe {
     // The window that has the keyboard focus (0 if none).
     uint32_t InputFocus();
 
-    // Gives the keysym a keycode of its own that no other keysym uses, so that key
-    // events for it keep their meaning however late they are read. 0 if no
-    // keycode is free.
+    // A keycode that gives this keysym unshifted: the one that already does, or a
+    // spare one bound to it alone, so that key events for it keep their meaning
+    // however late they are read. 0 if no keycode is free.
     uint8_t BindKeysym(uint32_t keysym);
+    // The keysym of a Unicode character, and its name for xdotool.
+    static uint32_t KeysymOf(char32_t c);
+    static std::string KeysymName(char32_t c);
 
     // Returns once the window manager has handled every request made before the
     // call (it answers a frame-extents request, queued behind them); false if it
