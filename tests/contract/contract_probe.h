@@ -40,6 +40,15 @@ struct SeenEntry {
     friend bool operator==(const SeenEntry&, const SeenEntry&) = default;
 };
 
+// A message box as the user saw it before closing it with OK.
+struct SeenMessageBox {
+    std::string sCaption;
+    std::string sText;
+    int nButtons;
+    bool bIcon;
+    friend bool operator==(const SeenMessageBox&, const SeenMessageBox&) = default;
+};
+
 // Stays meaningful after the form is gone.
 using WindowRef = uint64_t;
 
@@ -76,6 +85,9 @@ class Probe {
     virtual void ChooseInNextMenu(platform::MenuItem& root, std::vector<std::string> path) = 0;
     // What the last chosen path showed: the entries of each menu level it opened.
     virtual std::vector<std::vector<SeenEntry>> MenuSeen() = 0;
+    // Every message box that opens from now on is read and closed with its OK.
+    virtual void AnswerMessageBoxes() = 0;
+    virtual std::vector<SeenMessageBox> MessageBoxesSeen() = 0;
 
     // --- time ---
     // Yields until the condition holds; false if the deadline passed first.

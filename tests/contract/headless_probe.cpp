@@ -108,6 +108,14 @@ class HeadlessProbe : public Probe {
         hl::QueueMenuChoice(level);
     }
     std::vector<std::vector<SeenEntry>> MenuSeen() override { return seen_; }
+    // Headless message boxes are OK-only boxes captioned "VPQ" that close at once.
+    void AnswerMessageBoxes() override { nBoxesBefore_ = hl::MessageBoxes().size(); }
+    std::vector<SeenMessageBox> MessageBoxesSeen() override {
+        std::vector<SeenMessageBox> boxes;
+        for (size_t i = nBoxesBefore_; i < hl::MessageBoxes().size(); ++i)
+            boxes.push_back({"VPQ", hl::MessageBoxes()[i], 1, false});
+        return boxes;
+    }
 
     // Virtual time runs on by 10 ms a round, as the frames of the game would move it.
     bool WaitFor(const std::function<bool()>& condition, int nDeadlineMs) override {
@@ -128,6 +136,7 @@ class HeadlessProbe : public Probe {
 
   private:
     std::vector<std::vector<SeenEntry>> seen_;
+    size_t nBoxesBefore_ = 0;
 };
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -98,6 +101,43 @@ class MenuChooser {
     Clock::time_point end_;
 };
 
+// Reads every message box that opens and clicks its OK button with the pointer.
+class MessageBoxAnswerer {
+  public:
+    MessageBoxAnswerer() {
+        timer_.setInterval(20);
+        timer_.callOnTimeout([this] { Step(); });
+    }
+    void Start() {
+        seen_.clear();
+        timer_.start();
+    }
+    const std::vector<SeenMessageBox>& Seen() const { return seen_; }
+
+  private:
+    void Step() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box == answered_)
+            return;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        seen_.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
+                         static_cast<int>(box->buttons().size()),
+                         box->icon() != QMessageBox::NoIcon});
+        if (ok == nullptr) {
+            ADD_FAILURE() << "a message box without OK";
+            box->close();
+            return;
+        }
+        answered_ = box;
+        const QPoint at = ok->mapToGlobal(ok->rect().center());
+        Xdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+    }
+
+    QTimer timer_;
+    QPointer<QMessageBox> answered_;
+    std::vector<SeenMessageBox> seen_;
+};
+
 class QtProbe : public Probe {
   public:
     // The desktop comes from run-desktop.sh; the case only checks it is there.
@@ -167,6 +207,8 @@ class QtProbe : public Probe {
         chooser_.Arm(std::move(path));
     }
     std::vector<std::vector<SeenEntry>> MenuSeen() override { return chooser_.Seen(); }
+    void AnswerMessageBoxes() override { answerer_.Start(); }
+    std::vector<SeenMessageBox> MessageBoxesSeen() override { return answerer_.Seen(); }
 
     bool WaitFor(const std::function<bool()>& condition, int nDeadlineMs) override {
         const auto end = Clock::now() + std::chrono::milliseconds(nDeadlineMs);
@@ -204,6 +246,7 @@ class QtProbe : public Probe {
 
     xprobe::XProbe x_;
     MenuChooser chooser_;
+    MessageBoxAnswerer answerer_;
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,25 +50,37 @@ bool WaylandDisplayOpens() {
     return bOpens;
 }
 
-}  // namespace
-
-void ChoosePlatform() {
-    setenv("QT_QPA_PLATFORM", "xcb", 0);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+bool WaylandPluginInstalled() {
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    return QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so"));
 }
 
-std::string DisplayProblem() {
-    const std::string platform = Env("QT_QPA_PLATFORM") ? Env("QT_QPA_PLATFORM") : "xcb";
-    bool bOpens = true;
+bool Opens(const std::string& platform) {
     if (platform.starts_with("xcb"))
-        bOpens = XDisplayOpens();
-    else if (platform.starts_with("wayland"))
-        bOpens = WaylandDisplayOpens();
-    if (bOpens)
+        return XDisplayOpens();
+    if (platform.starts_with("wayland"))
+        return WaylandDisplayOpens();
+    return true;  // offscreen, vnc and the like need no display to open
+}
+
+}  // namespace
+
+std::string ChooseDisplay() {
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+    if (const char* chosen = Env("QT_QPA_PLATFORM")) {
+        if (Opens(chosen))
+            return {};
+    } else if (XDisplayOpens()) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
         return {};
+    } else if (WaylandDisplayOpens() && WaylandPluginInstalled()) {
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        return {};
+    }
     return "vpq: no display found (DISPLAY " +
            std::string(Env("DISPLAY") ? "cannot be opened" : "is not set") +
-           "); it needs an X11 or Wayland desktop, or a virtual display: xvfb-run ./run.sh";
+           (Env("WAYLAND_DISPLAY") ? ", and no XWayland" : "") +
+           "); run it on an X11 or Wayland desktop, or under a virtual display: xvfb-run ./run.sh";
 }
 
 }  // namespace platform::qt

@@ -34,8 +34,7 @@ void StartUp(int argc, char** argv) {
         sCommandLine += argv[i];
     }
 
-    qt::ChoosePlatform();
-    if (const std::string sProblem = qt::DisplayProblem(); !sProblem.empty()) {
+    if (const std::string sProblem = qt::ChooseDisplay(); !sProblem.empty()) {
         std::fprintf(stderr, "%s\n", sProblem.c_str());
         std::exit(1);
     }
