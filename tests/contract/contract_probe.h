@@ -81,6 +81,8 @@ class Probe {
     virtual void MouseDown(platform::Form& form, int32_t nButton, double nX, double nY) = 0;
     virtual void Click(platform::Form& form, platform::CommandButton& button, double nX,
                        double nY) = 0;
+    // The close box of a form's title bar.
+    virtual void RequestClose(platform::Form& form) = 0;
     // The next menu that opens gets this path of captions chosen, submenu by submenu.
     virtual void ChooseInNextMenu(platform::MenuItem& root, std::vector<std::string> path) = 0;
     // What the last chosen path showed: the entries of each menu level it opened.

@@ -96,6 +96,7 @@ class HeadlessProbe : public Probe {
     void Click(platform::Form&, platform::CommandButton& button, double, double) override {
         hl::QueueClick(button);
     }
+    void RequestClose(platform::Form& form) override { hl::QueueCloseRequest(form); }
     void ChooseInNextMenu(platform::MenuItem& root, std::vector<std::string> path) override {
         seen_.clear();
         platform::MenuItem* level = &root;

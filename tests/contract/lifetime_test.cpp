@@ -41,3 +41,23 @@ TEST_F(ContractTest, AFormUnloadedByItsOwnButtonVanishesAtOnce) {
 }
 
 }  // namespace
+
+TEST_F(ContractTest, TheCloseBoxAsksTheFormWhichMayUnloadItself) {
+    auto dialog = std::make_unique<platform::Form>(platform::FormStyle::FixedDialog);
+    dialog->SetCaption("バージョン情報");
+    dialog->Move(0, 0, 3945, 1125);
+    bool bAskedInYield = false;
+    dialog->OnCloseRequest = [&] {
+        bAskedInYield = bInYield;
+        dialog.reset();
+    };
+    ShowAndWait(*dialog);
+    const contract::WindowRef window = probe.WindowOf(*dialog);
+
+    probe.RequestClose(*dialog);
+    platform::Sleep(100);
+    EXPECT_NE(dialog, nullptr) << "the close request was handled while the program slept";
+    ASSERT_TRUE(WaitFor([&] { return dialog == nullptr; })) << "the close request never arrived";
+    EXPECT_TRUE(bAskedInYield);
+    EXPECT_TRUE(probe.WaitWithoutYield([&] { return !probe.Viewable(window); }));
+}

@@ -203,6 +203,9 @@ class QtProbe : public Probe {
     void Click(platform::Form& form, platform::CommandButton&, double nX, double nY) override {
         ClickAt(form, 1, nX, nY);
     }
+    void RequestClose(platform::Form& form) override {
+        x_.RequestClose(platform::qt::NativeWindowId(form));
+    }
     void ChooseInNextMenu(platform::MenuItem&, std::vector<std::string> path) override {
         chooser_.Arm(std::move(path));
     }

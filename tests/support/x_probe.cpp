@@ -155,6 +155,20 @@ uint8_t XProbe::BindKeysym(uint32_t keysym) {
     return 0;
 }
 
+void XProbe::RequestClose(uint32_t window) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = Atom("_NET_CLOSE_WINDOW");
+    request.data.data32[0] = XCB_CURRENT_TIME;
+    request.data.data32[1] = 2;  // from a pager or taskbar, as the user's own wish
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection_);
+}
+
 uint32_t XProbe::KeysymOf(char32_t c) {
     return c < 0x100 ? static_cast<uint32_t>(c) : 0x01000000u | c;  // Latin-1 keysyms are the code
 }

@@ -51,6 +51,9 @@ class XProbe {
     // The window that has the keyboard focus (0 if none).
     uint32_t InputFocus();
 
+    // Asks the window manager to close the window, as its close box does.
+    void RequestClose(uint32_t window);
+
     // A keycode that gives this keysym unshifted: the one that already does, or a
     // spare one bound to it alone, so that key events for it keep their meaning
     // however late they are read. 0 if no keycode is free.

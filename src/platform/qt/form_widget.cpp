@@ -30,7 +30,9 @@ int32_t ButtonCode(Qt::MouseButton button) {
 
 }  // namespace
 
-FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
+}
 
 QImage& FormWidget::PrintSurface() {
     if (printed.width() < width() || printed.height() < height()) {
