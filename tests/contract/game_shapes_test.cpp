@@ -37,6 +37,9 @@ TEST_P(GameShapeTest, TheWindowsOutlineIsTheStoredBlockAndItsSizeThePictures) {
 
 INSTANTIATE_TEST_SUITE_P(AnswerBoxAndMessages, GameShapeTest,
                          ::testing::Values(ShapeCase{24, 110, 47}, ShapeCase{25, 245, 43},
-                                           ShapeCase{26, 245, 43}));
+                                           ShapeCase{26, 245, 43}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                             return "Shape" + std::to_string(info.param.nShape);
+                         });
 
 }  // namespace
