@@ -10,7 +10,7 @@ namespace platform {
 class Form;
 
 class CommandButton {
-public:
+  public:
     explicit CommandButton(Form& parent);
     ~CommandButton();
     CommandButton(const CommandButton&) = delete;
@@ -26,7 +26,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

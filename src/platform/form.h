@@ -35,7 +35,7 @@ inline constexpr int32_t vbCtrlMask = 2;
 inline constexpr int32_t vbAltMask = 4;
 
 class Form {
-public:
+  public:
     explicit Form(FormStyle style = FormStyle::Borderless);
     ~Form();
     Form(const Form&) = delete;
@@ -90,7 +90,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

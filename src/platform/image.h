@@ -9,19 +9,19 @@ class Form;
 struct Picture;
 
 class Image {
-public:
+  public:
     explicit Image(Form& parent);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
     void Move(double nLeft, double nTop, double nWidth, double nHeight);  // twips
-    void SetPicture(std::shared_ptr<const Picture> picture);  // drawn unscaled
+    void SetPicture(std::shared_ptr<const Picture> picture);              // drawn unscaled
 
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

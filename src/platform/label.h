@@ -11,7 +11,7 @@ namespace platform {
 class Form;
 
 class Label {
-public:
+  public:
     explicit Label(Form& parent);
     ~Label();
     Label(const Label&) = delete;
@@ -25,7 +25,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -11,20 +11,20 @@ namespace platform {
 class Form;
 
 class Line {
-public:
+  public:
     explicit Line(Form& parent);
     ~Line();
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
 
     void SetPoints(double nX1, double nY1, double nX2, double nY2);
-    void SetColor(Color nColor);        // default: black, the window-text colour
+    void SetColor(Color nColor);           // default: black, the window-text colour
     void SetBorderWidth(int32_t nPixels);  // default 1
 
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

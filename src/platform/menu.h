@@ -12,9 +12,9 @@ namespace platform {
 class Form;
 
 class MenuItem {
-public:
-    MenuItem(Form& owner, const std::string& sCaption);         // a top-level entry
-    MenuItem(MenuItem& parent, const std::string& sCaption);    // an entry inside it
+  public:
+    MenuItem(Form& owner, const std::string& sCaption);       // a top-level entry
+    MenuItem(MenuItem& parent, const std::string& sCaption);  // an entry inside it
     ~MenuItem() = default;
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
@@ -31,7 +31,7 @@ public:
 
     std::function<void()> OnClick;
 
-private:
+  private:
     std::string sCaption_;
     bool bChecked_ = false;
     bool bVisible_ = true;

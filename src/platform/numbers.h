@@ -18,6 +18,8 @@ constexpr int32_t IntDiv(int32_t numerator, int32_t denominator) {
 }
 
 // floor(r x n) for a uniform r in [0, 1): a random whole number in 0 .. n - 1.
-inline int32_t RandomBelow(double r, double n) { return static_cast<int32_t>(std::floor(r * n)); }
+inline int32_t RandomBelow(double r, double n) {
+    return static_cast<int32_t>(std::floor(r * n));
+}
 
 }  // namespace platform

@@ -9,8 +9,8 @@
 namespace platform {
 
 struct Picture {
-    int32_t nWidth = 0;   // pixels
-    int32_t nHeight = 0;  // pixels
+    int32_t nWidth = 0;         // pixels
+    int32_t nHeight = 0;        // pixels
     std::vector<Color> pixels;  // row by row, nWidth x nHeight
     // Pixels of this colour are left out when drawn (used for the icon only).
     bool bHasTransparentColor = false;

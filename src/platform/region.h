@@ -48,7 +48,7 @@ inline constexpr int32_t SIMPLEREGION = 2;
 inline constexpr int32_t COMPLEXREGION = 3;
 
 class Region {
-public:
+  public:
     Region();  // empty
     ~Region();
     Region(Region&&) noexcept;
@@ -65,7 +65,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

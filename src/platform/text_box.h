@@ -15,7 +15,7 @@ class Form;
 inline constexpr int32_t vbKeyReturn = 13;
 
 class TextBox {
-public:
+  public:
     explicit TextBox(Form& parent);
     ~TextBox();
     TextBox(const TextBox&) = delete;
@@ -37,7 +37,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

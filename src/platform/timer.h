@@ -10,7 +10,7 @@ namespace platform {
 class Form;
 
 class Timer {
-public:
+  public:
     explicit Timer(Form& parent);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -31,7 +31,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -40,260 +40,279 @@ using Rows = std::vector<std::string>;
 
 template <std::size_t N>
 Rows ToRows(const std::array<std::string_view, N>& picture) {
-  return Rows(picture.begin(), picture.end());
+    return Rows(picture.begin(), picture.end());
 }
 
 // Column x of a 32-pixel walk frame becomes column 31 - x.
 Rows Mirror(const Rows& rows) {
-  Rows mirrored = rows;
-  for (auto& row : mirrored) std::reverse(row.begin(), row.end());
-  return mirrored;
+    Rows mirrored = rows;
+    for (auto& row : mirrored) std::reverse(row.begin(), row.end());
+    return mirrored;
 }
 
 int Width(const Rows& rows) {
-  std::size_t width = 0;
-  for (const auto& row : rows) width = std::max(width, row.size());
-  return static_cast<int>(width);
+    std::size_t width = 0;
+    for (const auto& row : rows) width = std::max(width, row.size());
+    return static_cast<int>(width);
 }
 
-int Height(const Rows& rows) { return static_cast<int>(rows.size()); }
+int Height(const Rows& rows) {
+    return static_cast<int>(rows.size());
+}
 
 // The legend of the pictures. Anything else is drawn bright green so that it shows.
 QColor LegendColour(char c) {
-  switch (c) {
-    case '.': return QColor(255, 255, 255);
-    case '#': return QColor(0, 0, 0);
-    case 'r': return QColor(255, 0, 0);
-    case 'd': return QColor(128, 0, 0);
-    case 'b': return QColor(0, 0, 255);
-    default: return QColor(0, 255, 0);
-  }
+    switch (c) {
+        case '.':
+            return QColor(255, 255, 255);
+        case '#':
+            return QColor(0, 0, 0);
+        case 'r':
+            return QColor(255, 0, 0);
+        case 'd':
+            return QColor(128, 0, 0);
+        case 'b':
+            return QColor(0, 0, 255);
+        default:
+            return QColor(0, 255, 0);
+    }
 }
 
 const QColor kGrey(150, 150, 150);
-const QColor kDesktop(176, 180, 186);  // a light grey desktop: red, dark red and blue all show on it
+const QColor kDesktop(176, 180,
+                      186);  // a light grey desktop: red, dark red and blue all show on it
 
 // Draws a picture at (left, top) with every pixel a scale x scale square. With
 // transparentDots, '.' leaves the background as it is (the icon).
 void DrawPicture(QPainter& painter, const Rows& rows, int left, int top, int scale,
                  bool transparentDots = false) {
-  for (int y = 0; y < Height(rows); ++y)
-    for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
-      const char c = rows[y][x];
-      if (transparentDots && c == '.') continue;
-      painter.fillRect(left + x * scale, top + y * scale, scale, scale, LegendColour(c));
-    }
+    for (int y = 0; y < Height(rows); ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+            const char c = rows[y][x];
+            if (transparentDots && c == '.')
+                continue;
+            painter.fillRect(left + x * scale, top + y * scale, scale, scale, LegendColour(c));
+        }
 }
 
 // Draws only the shape of a picture (its non-white pixels) in one colour: what shows
 // of a window cut to that shape.
 void DrawShape(QPainter& painter, const Rows& rows, int left, int top, int scale,
                const QColor& colour) {
-  for (int y = 0; y < Height(rows); ++y)
-    for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
-      if (rows[y][x] != '.') painter.fillRect(left + x * scale, top + y * scale, scale, scale, colour);
+    for (int y = 0; y < Height(rows); ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
+            if (rows[y][x] != '.')
+                painter.fillRect(left + x * scale, top + y * scale, scale, scale, colour);
 }
 
 void Label(QPainter& painter, int left, int top, const QString& text) {
-  painter.setPen(Qt::black);
-  painter.drawText(left, top, text);
+    painter.setPen(Qt::black);
+    painter.drawText(left, top, text);
 }
 
 struct Sheet {
-  std::vector<Rows> shapes;  // index = shape index, 0..26
-  Rows icon;
+    std::vector<Rows> shapes;  // index = shape index, 0..26
+    Rows icon;
 };
 
 Sheet LoadSheet() {
-  Sheet sheet;
-  for (const auto* frame : art::kWalkRight) sheet.shapes.push_back(ToRows(*frame));
-  for (int k = 0; k < 12; ++k) sheet.shapes.push_back(Mirror(sheet.shapes[k]));
-  sheet.shapes.push_back(ToRows(art::kAnswerBox));
-  sheet.shapes.push_back(ToRows(art::kDefeatMessage));
-  sheet.shapes.push_back(ToRows(art::kWinMessage));
-  sheet.icon = ToRows(art::kIcon);
-  return sheet;
+    Sheet sheet;
+    for (const auto* frame : art::kWalkRight) sheet.shapes.push_back(ToRows(*frame));
+    for (int k = 0; k < 12; ++k) sheet.shapes.push_back(Mirror(sheet.shapes[k]));
+    sheet.shapes.push_back(ToRows(art::kAnswerBox));
+    sheet.shapes.push_back(ToRows(art::kDefeatMessage));
+    sheet.shapes.push_back(ToRows(art::kWinMessage));
+    sheet.icon = ToRows(art::kIcon);
+    return sheet;
 }
 
 bool Save(const QImage& image, const QDir& dir, const char* name) {
-  const QString path = dir.filePath(QString::fromLatin1(name));
-  if (!image.save(path)) {
-    std::fprintf(stderr, "vpq_contact_sheet: cannot write %s\n", qPrintable(path));
-    return false;
-  }
-  std::printf("%s\n", qPrintable(path));
-  return true;
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    if (!image.save(path)) {
+        std::fprintf(stderr, "vpq_contact_sheet: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
 }
 
 QImage ContactSheet(const Sheet& sheet) {
-  constexpr int kScale = 4, kGap = 16, kLabel = 14;
-  const int cell = 32 * kScale + kGap;
-  const int walkRowHeight = kLabel + 33 * kScale + kGap;
-  const int boxHeight = kLabel + Height(sheet.shapes[24]) * kScale + kGap;
-  const int messageHeight = kLabel + Height(sheet.shapes[25]) * kScale + kGap;
-  const int onesHeight = kLabel + 47 + kGap;
-  const int width = std::max(kGap + 12 * cell, kGap + Width(sheet.shapes[25]) * kScale + kGap);
-  const int height = kGap + 2 * walkRowHeight + boxHeight + 2 * messageHeight + onesHeight;
+    constexpr int kScale = 4, kGap = 16, kLabel = 14;
+    const int cell = 32 * kScale + kGap;
+    const int walkRowHeight = kLabel + 33 * kScale + kGap;
+    const int boxHeight = kLabel + Height(sheet.shapes[24]) * kScale + kGap;
+    const int messageHeight = kLabel + Height(sheet.shapes[25]) * kScale + kGap;
+    const int onesHeight = kLabel + 47 + kGap;
+    const int width = std::max(kGap + 12 * cell, kGap + Width(sheet.shapes[25]) * kScale + kGap);
+    const int height = kGap + 2 * walkRowHeight + boxHeight + 2 * messageHeight + onesHeight;
 
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(kGrey);
-  QPainter painter(&image);
-  painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kGrey);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
-  int top = kGap;
-  for (int row = 0; row < 2; ++row, top += walkRowHeight)
-    for (int k = 0; k < 12; ++k) {
-      const int index = row * 12 + k, left = kGap + k * cell;
-      Label(painter, left, top + kLabel - 3, QString::number(index));
-      DrawPicture(painter, sheet.shapes[index], left, top + kLabel, kScale);
+    int top = kGap;
+    for (int row = 0; row < 2; ++row, top += walkRowHeight)
+        for (int k = 0; k < 12; ++k) {
+            const int index = row * 12 + k, left = kGap + k * cell;
+            Label(painter, left, top + kLabel - 3, QString::number(index));
+            DrawPicture(painter, sheet.shapes[index], left, top + kLabel, kScale);
+        }
+
+    Label(painter, kGap, top + kLabel - 3, QStringLiteral("24"));
+    DrawPicture(painter, sheet.shapes[24], kGap, top + kLabel, kScale);
+    const int iconLeft = kGap + Width(sheet.shapes[24]) * kScale + 3 * kGap;
+    Label(painter, iconLeft, top + kLabel - 3, QStringLiteral("icon"));
+    DrawPicture(painter, sheet.icon, iconLeft, top + kLabel, kScale, true);
+    top += boxHeight;
+
+    for (int index = 25; index <= 26; ++index, top += messageHeight) {
+        Label(painter, kGap, top + kLabel - 3, QString::number(index));
+        DrawPicture(painter, sheet.shapes[index], kGap, top + kLabel, kScale);
     }
 
-  Label(painter, kGap, top + kLabel - 3, QStringLiteral("24"));
-  DrawPicture(painter, sheet.shapes[24], kGap, top + kLabel, kScale);
-  const int iconLeft = kGap + Width(sheet.shapes[24]) * kScale + 3 * kGap;
-  Label(painter, iconLeft, top + kLabel - 3, QStringLiteral("icon"));
-  DrawPicture(painter, sheet.icon, iconLeft, top + kLabel, kScale, true);
-  top += boxHeight;
-
-  for (int index = 25; index <= 26; ++index, top += messageHeight) {
-    Label(painter, kGap, top + kLabel - 3, QString::number(index));
-    DrawPicture(painter, sheet.shapes[index], kGap, top + kLabel, kScale);
-  }
-
-  // Everything once more at its real size.
-  Label(painter, kGap, top + kLabel - 3, QStringLiteral("x1"));
-  int left = kGap;
-  for (int index = 0; index < 24; ++index, left += 36)
-    DrawPicture(painter, sheet.shapes[index], left, top + kLabel, 1);
-  for (int index = 24; index <= 26; ++index) {
-    DrawPicture(painter, sheet.shapes[index], left, top + kLabel, 1);
-    left += Width(sheet.shapes[index]) + kGap;
-  }
-  DrawPicture(painter, sheet.icon, left, top + kLabel, 1, true);
-  return image;
+    // Everything once more at its real size.
+    Label(painter, kGap, top + kLabel - 3, QStringLiteral("x1"));
+    int left = kGap;
+    for (int index = 0; index < 24; ++index, left += 36)
+        DrawPicture(painter, sheet.shapes[index], left, top + kLabel, 1);
+    for (int index = 24; index <= 26; ++index) {
+        DrawPicture(painter, sheet.shapes[index], left, top + kLabel, 1);
+        left += Width(sheet.shapes[index]) + kGap;
+    }
+    DrawPicture(painter, sheet.icon, left, top + kLabel, 1, true);
+    return image;
 }
 
 QImage WalkStrip(const Sheet& sheet) {
-  constexpr int kScale = 4, kGap = 16, kLabel = 14, kStep = 4;
-  const int cell = 36 * kScale + kGap;
-  const int width = kGap + 12 * cell;
-  const int bigRow = kLabel + 33 * kScale + kGap;
-  const int height = kGap + 2 * bigRow + 2 * (kLabel + 33 + kGap) + (kLabel + 66 + kGap);
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(kGrey);
-  QPainter painter(&image);
-  painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    constexpr int kScale = 4, kGap = 16, kLabel = 14, kStep = 4;
+    const int cell = 36 * kScale + kGap;
+    const int width = kGap + 12 * cell;
+    const int bigRow = kLabel + 33 * kScale + kGap;
+    const int height = kGap + 2 * bigRow + 2 * (kLabel + 33 + kGap) + (kLabel + 66 + kGap);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kGrey);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
-  int top = kGap;
-  for (int k = 0; k < 12; ++k) {
-    Label(painter, kGap + k * cell, top + kLabel - 3, QString::number(k));
-    DrawPicture(painter, sheet.shapes[k], kGap + k * cell, top + kLabel, kScale);
-  }
-  top += bigRow;
+    int top = kGap;
+    for (int k = 0; k < 12; ++k) {
+        Label(painter, kGap + k * cell, top + kLabel - 3, QString::number(k));
+        DrawPicture(painter, sheet.shapes[k], kGap + k * cell, top + kLabel, kScale);
+    }
+    top += bigRow;
 
-  // Onion skin: the previous frame in pink, this one in black, both in dark red where
-  // they agree. Frame 0 follows frame 11 after the window has stepped right.
-  for (int k = 0; k < 12; ++k) {
-    const int previous = (k + 11) % 12;
-    const int shift = k == 0 ? kStep : 0;
-    const int left = kGap + k * cell;
-    Label(painter, left, top + kLabel - 3, QStringLiteral("%1 > %2").arg(previous).arg(k));
-    painter.fillRect(left, top + kLabel, 36 * kScale, 33 * kScale, Qt::white);
-    const Rows& before = sheet.shapes[previous];
-    const Rows& now = sheet.shapes[k];
-    for (int y = 0; y < 33; ++y)
-      for (int x = 0; x < 36; ++x) {
-        const int xb = x, xn = x - shift;
-        const bool inBefore = xb < 32 && before[y][xb] != '.';
-        const bool inNow = xn >= 0 && xn < 32 && now[y][xn] != '.';
-        if (!inBefore && !inNow) continue;
-        const QColor colour = inBefore && inNow ? QColor(128, 0, 0)
-                              : inNow           ? QColor(0, 0, 0)
-                                                : QColor(255, 150, 150);
-        painter.fillRect(left + x * kScale, top + kLabel + y * kScale, kScale, kScale, colour);
-      }
-  }
-  top += bigRow;
+    // Onion skin: the previous frame in pink, this one in black, both in dark red where
+    // they agree. Frame 0 follows frame 11 after the window has stepped right.
+    for (int k = 0; k < 12; ++k) {
+        const int previous = (k + 11) % 12;
+        const int shift = k == 0 ? kStep : 0;
+        const int left = kGap + k * cell;
+        Label(painter, left, top + kLabel - 3, QStringLiteral("%1 > %2").arg(previous).arg(k));
+        painter.fillRect(left, top + kLabel, 36 * kScale, 33 * kScale, Qt::white);
+        const Rows& before = sheet.shapes[previous];
+        const Rows& now = sheet.shapes[k];
+        for (int y = 0; y < 33; ++y)
+            for (int x = 0; x < 36; ++x) {
+                const int xb = x, xn = x - shift;
+                const bool inBefore = xb < 32 && before[y][xb] != '.';
+                const bool inNow = xn >= 0 && xn < 32 && now[y][xn] != '.';
+                if (!inBefore && !inNow)
+                    continue;
+                const QColor colour = inBefore && inNow ? QColor(128, 0, 0)
+                                      : inNow           ? QColor(0, 0, 0)
+                                                        : QColor(255, 150, 150);
+                painter.fillRect(left + x * kScale, top + kLabel + y * kScale, kScale, kScale,
+                                 colour);
+            }
+    }
+    top += bigRow;
 
-  // At x1: 36 frames in a row, each in its own cell, moved by the window's steps, in the
-  // strip's dark red over the desktop; then the same walk continuous along one line.
-  Label(painter, kGap, top + kLabel - 3, QStringLiteral("x1, frame by frame"));
-  for (int n = 0; n < 36; ++n) {
-    const int left = kGap + n * 40;
-    painter.fillRect(left, top + kLabel, 40, 33, kDesktop);
-    DrawShape(painter, sheet.shapes[n % 12], left + (n / 12) * kStep, top + kLabel, 1, QColor(128, 0, 0));
-  }
-  top += kLabel + 33 + kGap;
+    // At x1: 36 frames in a row, each in its own cell, moved by the window's steps, in the
+    // strip's dark red over the desktop; then the same walk continuous along one line.
+    Label(painter, kGap, top + kLabel - 3, QStringLiteral("x1, frame by frame"));
+    for (int n = 0; n < 36; ++n) {
+        const int left = kGap + n * 40;
+        painter.fillRect(left, top + kLabel, 40, 33, kDesktop);
+        DrawShape(painter, sheet.shapes[n % 12], left + (n / 12) * kStep, top + kLabel, 1,
+                  QColor(128, 0, 0));
+    }
+    top += kLabel + 33 + kGap;
 
-  Label(painter, kGap, top + kLabel - 3, QStringLiteral("x1, a crowd in every frame and both directions"));
-  painter.fillRect(kGap, top + kLabel, width - 2 * kGap, 33, kDesktop);
-  for (int n = 0; n < 48; ++n)
-    DrawShape(painter, sheet.shapes[(n * 5) % 12 + (n % 3 == 2 ? 12 : 0)], kGap + n * 36, top + kLabel, 1,
-              QColor(128, 0, 0));
-  top += kLabel + 33 + kGap;
+    Label(painter, kGap, top + kLabel - 3,
+          QStringLiteral("x1, a crowd in every frame and both directions"));
+    painter.fillRect(kGap, top + kLabel, width - 2 * kGap, 33, kDesktop);
+    for (int n = 0; n < 48; ++n)
+        DrawShape(painter, sheet.shapes[(n * 5) % 12 + (n % 3 == 2 ? 12 : 0)], kGap + n * 36,
+                  top + kLabel, 1, QColor(128, 0, 0));
+    top += kLabel + 33 + kGap;
 
-  Label(painter, kGap, top + kLabel - 3, QStringLiteral("x2, frame by frame"));
-  for (int n = 0; n < 24; ++n) {
-    const int left = kGap + n * 76;
-    if (left + 76 > width) break;
-    painter.fillRect(left, top + kLabel, 76, 66, kDesktop);
-    DrawShape(painter, sheet.shapes[n % 12], left + 2 * (n / 12) * kStep, top + kLabel, 2, QColor(128, 0, 0));
-  }
-  return image;
+    Label(painter, kGap, top + kLabel - 3, QStringLiteral("x2, frame by frame"));
+    for (int n = 0; n < 24; ++n) {
+        const int left = kGap + n * 76;
+        if (left + 76 > width)
+            break;
+        painter.fillRect(left, top + kLabel, 76, 66, kDesktop);
+        DrawShape(painter, sheet.shapes[n % 12], left + 2 * (n / 12) * kStep, top + kLabel, 2,
+                  QColor(128, 0, 0));
+    }
+    return image;
 }
 
 QImage Lettering(const Sheet& sheet) {
-  constexpr int kGap = 16, kLabel = 14;
-  const Rows& box = sheet.shapes[24];
-  const Rows& defeat = sheet.shapes[25];
-  const Rows& win = sheet.shapes[26];
-  const int width = kGap + Width(defeat) * 3 + kGap;
-  const int height = kGap + 3 * (kLabel + 43 + kGap) + (kLabel + Height(box) * 3 + kGap) +
-                     2 * (kLabel + 43 * 3 + kGap);
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(kDesktop);
-  QPainter painter(&image);
-  painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-  painter.setPen(Qt::white);
+    constexpr int kGap = 16, kLabel = 14;
+    const Rows& box = sheet.shapes[24];
+    const Rows& defeat = sheet.shapes[25];
+    const Rows& win = sheet.shapes[26];
+    const int width = kGap + Width(defeat) * 3 + kGap;
+    const int height = kGap + 3 * (kLabel + 43 + kGap) + (kLabel + Height(box) * 3 + kGap) +
+                       2 * (kLabel + 43 * 3 + kGap);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kDesktop);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    painter.setPen(Qt::white);
 
-  int top = kGap;
-  painter.drawText(kGap, top + kLabel - 3, QStringLiteral("x1"));
-  DrawPicture(painter, box, kGap, top + kLabel, 1);
-  DrawPicture(painter, box, 2 * kGap + Width(box), top + kLabel, 1, true);
-  top += kLabel + Height(box) + kGap;
-  DrawShape(painter, defeat, kGap, top, 1, QColor(255, 0, 0));
-  top += 43 + kGap;
-  DrawShape(painter, win, kGap, top, 1, QColor(0, 0, 255));
-  top += 43 + kGap;
+    int top = kGap;
+    painter.drawText(kGap, top + kLabel - 3, QStringLiteral("x1"));
+    DrawPicture(painter, box, kGap, top + kLabel, 1);
+    DrawPicture(painter, box, 2 * kGap + Width(box), top + kLabel, 1, true);
+    top += kLabel + Height(box) + kGap;
+    DrawShape(painter, defeat, kGap, top, 1, QColor(255, 0, 0));
+    top += 43 + kGap;
+    DrawShape(painter, win, kGap, top, 1, QColor(0, 0, 255));
+    top += 43 + kGap;
 
-  painter.drawText(kGap, top + kLabel - 3, QStringLiteral("x3"));
-  top += kLabel;
-  for (int y = 0; y < Height(box); ++y)
-    for (int x = 0; x < Width(box); ++x)
-      if (box[y][x] != '.') painter.fillRect(kGap + x * 3, top + y * 3, 3, 3, LegendColour(box[y][x]));
-  // Where the answer text box sits inside the splash.
-  painter.setPen(QColor(255, 255, 255));
-  painter.drawRect(kGap + 18 * 3, top + 12 * 3, 80 * 3 - 1, 12 * 3 - 1);
-  top += Height(box) * 3 + kGap;
-  DrawShape(painter, defeat, kGap, top, 3, QColor(255, 0, 0));
-  top += 43 * 3 + kGap;
-  DrawShape(painter, win, kGap, top, 3, QColor(0, 0, 255));
-  return image;
+    painter.drawText(kGap, top + kLabel - 3, QStringLiteral("x3"));
+    top += kLabel;
+    for (int y = 0; y < Height(box); ++y)
+        for (int x = 0; x < Width(box); ++x)
+            if (box[y][x] != '.')
+                painter.fillRect(kGap + x * 3, top + y * 3, 3, 3, LegendColour(box[y][x]));
+    // Where the answer text box sits inside the splash.
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawRect(kGap + 18 * 3, top + 12 * 3, 80 * 3 - 1, 12 * 3 - 1);
+    top += Height(box) * 3 + kGap;
+    DrawShape(painter, defeat, kGap, top, 3, QColor(255, 0, 0));
+    top += 43 * 3 + kGap;
+    DrawShape(painter, win, kGap, top, 3, QColor(0, 0, 255));
+    return image;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-  if (!dir.exists()) {
-    std::fprintf(stderr, "vpq_contact_sheet: no directory %s\n", qPrintable(dir.path()));
-    return 1;
-  }
-  const Sheet sheet = LoadSheet();
-  const bool ok = Save(ContactSheet(sheet), dir, "contact_sheet.png") &&
-                  Save(WalkStrip(sheet), dir, "walk_strip.png") &&
-                  Save(Lettering(sheet), dir, "lettering.png");
-  return ok ? 0 : 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    if (!dir.exists()) {
+        std::fprintf(stderr, "vpq_contact_sheet: no directory %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    const Sheet sheet = LoadSheet();
+    const bool ok = Save(ContactSheet(sheet), dir, "contact_sheet.png") &&
+                    Save(WalkStrip(sheet), dir, "walk_strip.png") &&
+                    Save(Lettering(sheet), dir, "lettering.png");
+    return ok ? 0 : 1;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// One character a pixel: the pictures keep their rows as drawn.
+// clang-format off
+
 // The answer box: a splash of blood, 110 x 47 pixels, one character a pixel
 // ('.' outside, 'r' red blood, 'd' its dark red rim and clots). The window is cut to
 // every non-white pixel: the blob with its scalloped top, three drips below it (two
@@ -72,3 +75,4 @@ static_assert([] {
 }(), "every row of the answer box is 110 pixels wide");
 
 }  // namespace art
+// clang-format on

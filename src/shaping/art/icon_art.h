@@ -1,5 +1,8 @@
 #pragma once
 
+// One character a pixel: the pictures keep their rows as drawn.
+// clang-format off
+
 // The program's icon, 32 x 32 pixels, one character a pixel: a zombie's head with a
 // bite out of its skull, glowing eyes and blood running from its grin ('#' black,
 // 'd' dark red, 'r' red; '.' is transparent here). Every window's icon and the
@@ -55,3 +58,4 @@ static_assert([] {
 }(), "every row of the icon is 32 pixels wide");
 
 }  // namespace art
+// clang-format on

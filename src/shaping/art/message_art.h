@@ -1,5 +1,8 @@
 #pragma once
 
+// One character a pixel: the pictures keep their rows as drawn.
+// clang-format off
+
 // The two end-of-game messages, 245 x 43 pixels each, one character a pixel ('.'
 // outside). Their windows are cut to the lettering and show it in one colour.
 //
@@ -129,3 +132,4 @@ static_assert([] {
 }(), "every row of a message is 245 pixels wide");
 
 }  // namespace art
+// clang-format on

@@ -1,5 +1,8 @@
 #pragma once
 
+// One character a pixel: the pictures keep their rows as drawn.
+// clang-format off
+
 // The zombie walking right: twelve frames of one shuffling step, 32 x 33 pixels each,
 // one character a pixel ('.' outside the figure, '#' a stroke).
 //
@@ -476,3 +479,4 @@ static_assert([] {
 }(), "every walk frame row is 32 pixels wide");
 
 }  // namespace art
+// clang-format on
