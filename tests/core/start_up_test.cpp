@@ -1,6 +1,8 @@
 // Start-up, the zombie table's first state and the frame loop's pacing.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/frmKez.h"
 #include "core/frm_TextBox.h"
 #include "core/game_state.h"
@@ -147,4 +149,18 @@ TEST_F(FramePacing, SleepsTheRestOfSixtyMillisecondsMeasuredModuloTheWrap) {
         EXPECT_EQ(sleeps, c.expectedSleeps) << "work " << c.nWorkMs << " ms from " << c.nStartClock;
         TearDown();
     }
+}
+
+TEST_F(StartUp, AnUnexpectedFailureDuringPlayIsReportedAndEndsWithStatusOne) {
+    int nYields = 0;
+    OnEveryYield([&] {
+        if (++nYields == 40) {
+            throw std::runtime_error("the frame broke");
+        }
+    });
+    EXPECT_EQ(RunMain(), 1);
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_NE(headless::MessageBoxes().front().find("the frame broke"), std::string::npos)
+        << "the report names the failure";
+    EXPECT_TRUE(IsFrmTextBoxLoaded()) << "no end-of-game step ran: the answer box was not closed";
 }
