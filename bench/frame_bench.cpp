@@ -1,9 +1,11 @@
 // The work of one frame (motion, the strip's outline, speaker, balloon) on the
 // headless backend, at 4, 10 and 20 zombies, with and without a burst playing.
-// Reported per frame and as a share of the 60 ms budget.
+// Reported per frame and as a share of the 60 ms budget (counter budget_pct, in
+// per cent of 60 ms, from the frames' own wall time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/frmKez.h"
 #include "core/game_state.h"
@@ -13,6 +15,7 @@
 #include "effects/cRGNBarn.h"
 #include "platform/color.h"
 #include "platform/headless/inspect.h"
+#include "headless_game.h"
 #include "shaping/mod_RGN_Data.h"
 
 namespace {
@@ -41,10 +44,13 @@ void BM_Frame(benchmark::State& state) {
         StartBurst();
     }
     int nFramesInBurst = 0;
+    std::chrono::steady_clock::duration framesTime{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         MoveZombies();
         ChooseSpeaker();
         PlaceBalloon();
+        framesTime += std::chrono::steady_clock::now() - start;
         if (bBurst && ++nFramesInBurst == 40) {
             // Keep a burst in its busy first part: restart it before it thins out.
             state.PauseTiming();
@@ -61,9 +67,10 @@ void BM_Frame(benchmark::State& state) {
             Zombi[i].Lives = 2;
         }
     }
-    // (seconds per frame) / (0.060 s) x 100, as the inverse of a rate of 0.0006 per frame.
-    state.counters["budget_share_%"] = benchmark::Counter(
-        0.0006, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double nSeconds = std::chrono::duration<double>(framesTime).count();
+    state.counters["budget_pct"] =
+        benchmark::Counter(nSeconds / 0.060 * 100.0, benchmark::Counter::kAvgIterations);
+    UnloadEverything();
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+// vpq_shape_watch: what the X server says happens to the top-level windows of a
+// display, one timestamped event a line, for scripts to read as it comes.
+//
+//   vpq_shape_watch [--exec COMMAND [ARGS...]]
+//
+// It selects structure, property and shape events on every window the root has
+// or gets as a child (so also on windows a window manager reparents later) and
+// prints, flushed line by line:
+//
+//   T started PID                   (--exec: the command was started at T = 0)
+//   T map WIN X Y W H OR NAME       (root coordinates; OR 1 for override-redirect)
+//   T configure WIN X Y W H
+//   T unmap WIN
+//   T destroy WIN
+//   T shape WIN SERVER_MS X Y W H SHAPED   (bounding shape set; its extents)
+//   T exit STATUS                   (--exec: the command ended, then so does the watch)
+//
+// T is seconds on the monotonic clock: since the watch started, or with --exec
+// since just before the command was started. WIN is 0x hex. NAME is the window's
+// _NET_WM_NAME (UTF-8), else its WM_NAME, else empty.
+//
+// Without --exec it runs until it is killed or the display goes away.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+double g_nOrigin = 0;
+int g_signalPipe[2] = {-1, -1};
+
+double Now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double Elapsed() {
+    return Now() - g_nOrigin;
+}
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> Own(Reply* reply) {
+    return Owned<Reply>(reply, &std::free);
+}
+
+class Watch {
+  public:
+    explicit Watch(xcb_connection_t* c) : c_(c) {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        netWmName_ = Atom("_NET_WM_NAME");
+        utf8String_ = Atom("UTF8_STRING");
+        const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
+        nShapeEvent_ = shape && shape->present ? shape->first_event + XCB_SHAPE_NOTIFY : -1;
+    }
+
+    // Root first, so that no child created from now on is missed; then the
+    // children that already exist.
+    void Start() {
+        const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &rootMask);
+        auto tree = Own(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+        if (tree) {
+            const xcb_window_t* children = xcb_query_tree_children(tree.get());
+            const int n = xcb_query_tree_children_length(tree.get());
+            for (int i = 0; i < n; ++i) Adopt(children[i]);
+        }
+        xcb_flush(c_);
+    }
+
+    void Handle(xcb_generic_event_t* event) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (nShapeEvent_ >= 0 && type == nShapeEvent_) {
+            auto* e = reinterpret_cast<xcb_shape_notify_event_t*>(event);
+            if (e->shape_kind == XCB_SHAPE_SK_BOUNDING)
+                std::printf("%.6f shape 0x%x %u %d %d %u %u %d\n", Elapsed(), e->affected_window,
+                            e->server_time, e->extents_x, e->extents_y, e->extents_width,
+                            e->extents_height, e->shaped);
+            return;
+        }
+        switch (type) {
+            case XCB_CREATE_NOTIFY: {
+                auto* e = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                if (e->parent == root_)
+                    Adopt(e->window);
+                break;
+            }
+            case XCB_MAP_NOTIFY: {
+                auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                if (e->event == e->window)  // the window's own notice, not its parent's
+                    PrintMap(e->window, e->override_redirect);
+                break;
+            }
+            case XCB_UNMAP_NOTIFY: {
+                auto* e = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+                if (e->event == e->window)
+                    std::printf("%.6f unmap 0x%x\n", Elapsed(), e->window);
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY: {
+                auto* e = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+                if (e->event == e->window && watched_.count(e->window)) {
+                    int16_t x = 0, y = 0;
+                    RootPosition(e->window, x, y);
+                    std::printf("%.6f configure 0x%x %d %d %u %u\n", Elapsed(), e->window, x, y,
+                                e->width, e->height);
+                }
+                break;
+            }
+            case XCB_DESTROY_NOTIFY: {
+                auto* e = reinterpret_cast<xcb_destroy_notify_event_t*>(event);
+                if (e->event == e->window || !watched_.count(e->window))
+                    break;
+                watched_.erase(e->window);
+                std::printf("%.6f destroy 0x%x\n", Elapsed(), e->window);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+  private:
+    xcb_atom_t Atom(const char* name) {
+        auto reply = Own(xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    // Selects what we watch on a new child of the root; reports it as mapped if it
+    // was mapped before the selection took hold.
+    void Adopt(xcb_window_t window) {
+        if (!watched_.insert(window).second)
+            return;
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
+        if (nShapeEvent_ >= 0)
+            xcb_shape_select_input(c_, window, 1);
+        auto attributes = Own(xcb_get_window_attributes_reply(
+            c_, xcb_get_window_attributes(c_, window), nullptr));
+        if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+            PrintMap(window, attributes->override_redirect);
+    }
+
+    bool RootPosition(xcb_window_t window, int16_t& x, int16_t& y) {
+        auto reply = Own(xcb_translate_coordinates_reply(
+            c_, xcb_translate_coordinates(c_, window, root_, 0, 0), nullptr));
+        if (!reply)
+            return false;
+        x = reply->dst_x;
+        y = reply->dst_y;
+        return true;
+    }
+
+    std::string Name(xcb_window_t window) {
+        for (auto [property, type] : {std::pair{netWmName_, utf8String_},
+                                      std::pair{xcb_atom_t{XCB_ATOM_WM_NAME}, xcb_atom_t{XCB_ATOM_ANY}}}) {
+            auto reply = Own(xcb_get_property_reply(
+                c_, xcb_get_property(c_, 0, window, property, type, 0, 256), nullptr));
+            if (reply && reply->format == 8 && xcb_get_property_value_length(reply.get()) > 0)
+                return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                   static_cast<size_t>(xcb_get_property_value_length(reply.get())));
+        }
+        return {};
+    }
+
+    void PrintMap(xcb_window_t window, bool bOverrideRedirect) {
+        auto geometry =
+            Own(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
+        int16_t x = 0, y = 0;
+        if (!geometry || !RootPosition(window, x, y))
+            return;  // gone again already
+        std::string sName = Name(window);
+        for (char& ch : sName)
+            if (ch == '\n')
+                ch = ' ';
+        std::printf("%.6f map 0x%x %d %d %u %u %d %s\n", Elapsed(), window, x, y, geometry->width,
+                    geometry->height, bOverrideRedirect ? 1 : 0, sName.c_str());
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_ = 0;
+    xcb_atom_t netWmName_ = XCB_ATOM_NONE;
+    xcb_atom_t utf8String_ = XCB_ATOM_NONE;
+    int nShapeEvent_ = -1;
+    std::set<xcb_window_t> watched_;
+};
+
+// Signals only wake the loop up; it looks at the flags itself.
+volatile sig_atomic_t g_bStopRequested = 0;
+
+void OnSignal(int nSignal) {
+    if (nSignal != SIGCHLD)
+        g_bStopRequested = 1;
+    const char byte = 0;
+    [[maybe_unused]] ssize_t n = write(g_signalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char** command = nullptr;
+    if (argc >= 3 && std::strcmp(argv[1], "--exec") == 0) {
+        command = argv + 2;
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--exec COMMAND [ARGS...]]\n", argv[0]);
+        return 2;
+    }
+    g_nOrigin = Now();
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    if (pipe(g_signalPipe) != 0)
+        return 2;
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigaction(SIGCHLD, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+
+    Watch watch(c);
+    watch.Start();
+    xcb_flush(c);
+
+    pid_t child = -1;
+    if (command) {
+        g_nOrigin = Now();
+        child = fork();
+        if (child == 0) {
+            execvp(command[0], command);
+            std::fprintf(stderr, "%s: cannot run %s: %s\n", argv[0], command[0],
+                         std::strerror(errno));
+            _exit(127);
+        }
+        std::printf("%.6f started %d\n", Elapsed(), child);
+    }
+
+    // A stop request ends a plain watch at once; with --exec it is passed on to
+    // the command, and the watch ends when the command does.
+    int nStatus = 0;
+    bool bForwarded = false;
+    for (bool bRunning = true; bRunning;) {
+        pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {g_signalPipe[0], POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0 && errno != EINTR)
+            break;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            watch.Handle(event);
+            std::free(event);
+        }
+        if (xcb_connection_has_error(c))
+            break;
+        if (fds[1].revents & POLLIN) {
+            char buffer[64];
+            [[maybe_unused]] ssize_t n = read(g_signalPipe[0], buffer, sizeof buffer);
+        }
+        if (child > 0) {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child) {
+                nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                std::printf("%.6f exit %d\n", Elapsed(), nStatus);
+                bRunning = false;
+            } else if (g_bStopRequested && !bForwarded) {
+                kill(child, SIGTERM);
+                bForwarded = true;
+            }
+        } else if (g_bStopRequested) {
+            bRunning = false;
+        }
+    }
+    xcb_disconnect(c);
+    return command ? nStatus : 0;
+}

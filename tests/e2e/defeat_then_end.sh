@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# A game nobody answers: every balloon times out and the seventh timeout loses.
+# Then the red message stands on the strip, the horde grows to twenty, and End
+# from the popup menu of a zombie ends the program at once with status 0.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start
+
+strip= box= message= center_up=0 timeouts=0 most_before=0
+next_count=$(e2e_after 0.5)
+deadline=$(e2e_after 90)
+# Until the message: count the timeouts, and the heads now and then.
+while [[ -z $message ]]; do
+    e2e_past "$deadline" && e2e_fail "no defeat message within 90 s ($timeouts timeouts seen)"
+    wake=$(e2e_min "$deadline" "$next_count")
+    if e2e_next "$wake"; then
+        [[ -n $GAME_STATUS ]] && e2e_fail "the game ended by itself (status $GAME_STATUS)"
+        case $EV_KIND in
+            map)
+                if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
+                if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
+                if e2e_is CENTER; then center_up=1; fi
+                if e2e_is Form2; then e2e_fail "a burst although nothing was typed"; fi
+                if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
+                ;;
+            unmap)
+                # A balloon that goes while the answer box stays has timed out; at
+                # the end of play the box is closed first, then the balloon.
+                if [[ ${WIN_NAME[$EV_WIN]:-} == CENTER && $center_up == 1 && -n ${WIN_MAPPED[$box]:-} ]]; then
+                    center_up=0
+                    timeouts=$((timeouts + 1))
+                fi
+                ;;
+        esac
+    elif [[ -n $strip ]]; then
+        heads=$(e2e_heads "$strip")
+        ((heads > most_before)) && most_before=$heads
+        ((heads <= 10)) || e2e_fail "$heads zombies stand in the strip before the defeat"
+        next_count=$(e2e_after 0.5)
+    fi
+done
+e2e_note "defeat message after $timeouts timeouts; at most $most_before zombies seen standing before it"
+[[ -n $strip ]] || e2e_fail "the strip was never shown"
+((timeouts == 7)) || e2e_fail "the defeat came after $timeouts timeouts, not 7"
+
+# The red message lies centred on the strip, its bottom on the strip's top.
+((WIN_Y[$message] + MESSAGE_H == STRIP_TOP)) ||
+    e2e_fail "the message's bottom is at y $((WIN_Y[$message] + MESSAGE_H)), not on the strip's top ($STRIP_TOP)"
+((WIN_X[$message] == (1280 - MESSAGE_W) / 2)) ||
+    e2e_fail "the message's left edge is at x ${WIN_X[$message]}, not centred"
+red() { (($1 == 255 && $2 == 0 && $3 == 0)); }
+e2e_wait_colour "$message" 3 red || e2e_fail "the defeat message shows $E2E_COLOUR, not red"
+[[ -n ${WIN_MAPPED[$strip]:-} ]] || e2e_fail "the strip went away with the defeat"
+
+# The horde grows to twenty: ten more climb out of the taskbar and walk on.
+lingering() {
+    [[ -z $GAME_STATUS ]] || e2e_fail "the game ended by itself after the defeat (status $GAME_STATUS)"
+    if [[ $EV_KIND == map ]] && e2e_is CENTER; then e2e_fail "a balloon after the defeat"; fi
+}
+most=0
+deadline=$(e2e_after 60)
+while ((most < 20)); do
+    e2e_past "$deadline" && e2e_fail "at most $most zombies seen standing within 60 s of the defeat"
+    e2e_events_for 0.3 lingering
+    heads=$(e2e_heads "$strip")
+    ((heads <= 20)) || e2e_fail "$heads zombies stand in the strip, more than twenty"
+    ((heads > most)) && most=$heads
+done
+e2e_note "twenty zombies stand in the strip"
+
+# A right click on a zombie's head opens the menu (a pop-up window of the game's);
+# its last entry is End. The figures walk, so a click that misses is tried again.
+menu=
+for attempt in 1 2 3 4 5; do
+    read -r x y < <("$SHAPE_DUMP" "$strip" | awk -v top=$STRIP_TOP '
+        $1 == "rect" && $3 <= 3 && $3 + $5 > 3 && $4 >= 3 { print $2 + int($4 / 2), top + 3; exit }')
+    [[ -n ${x:-} ]] || continue
+    xdotool mousemove "$x" "$y" click 3
+    deadline=$(e2e_after 2)
+    while e2e_next "$deadline"; do
+        if [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]]; then
+            menu=$EV_WIN
+            break 2
+        fi
+    done
+    e2e_note "right click at $x,$y opened no menu (attempt $attempt)"
+done
+[[ -n $menu ]] || e2e_fail "a right click on a zombie opens no menu"
+if [[ -n ${E2E_SHOT_DIR:-} ]]; then
+    import -window root "$E2E_SHOT_DIR/defeat-menu.png" 2>/dev/null || true
+fi
+xdotool key Up
+[[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/defeat-menu-end.png" 2>/dev/null || true
+xdotool key Return
+e2e_wait_exit 1
+((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
+e2e_note "End from the menu ended the game with status 0"

@@ -1,0 +1,186 @@
+# Shared by the end-to-end drivers; sourced, not run. The game runs under
+# vpq_shape_watch, whose event lines (see bench/shape_watch.cpp) the driver reads
+# as they come, each read bounded by a deadline.
+#
+# The driver is called as: DRIVER VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS
+set -euo pipefail
+
+if [[ $# -lt 5 ]]; then
+    echo "usage: $0 VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS" >&2
+    exit 2
+fi
+readonly VPQ=$1 SHAPE_WATCH=$2 SCREEN_READ=$3 SHAPE_DUMP=$4 BIND_KEYS=$5
+for tool in xdotool; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
+done
+
+e2e_scratch=$(mktemp -d)
+readonly e2e_log=$e2e_scratch/events.log
+e2e_watch_pid=
+GAME_PID=
+GAME_STATUS=
+
+e2e_cleanup() {
+    if [[ -n $e2e_watch_pid ]] && kill -0 "$e2e_watch_pid" 2>/dev/null; then
+        kill "$e2e_watch_pid" 2>/dev/null || true  # passes the end on to the game
+        wait "$e2e_watch_pid" 2>/dev/null || true
+    fi
+    rm -rf "$e2e_scratch"
+}
+trap e2e_cleanup EXIT
+
+# Times are whole microseconds since the epoch.
+e2e_now() { echo "${EPOCHREALTIME/./}"; }
+# e2e_after SECONDS: the deadline that many (possibly fractional) seconds from now.
+e2e_after() {
+    local whole=${1%.*} fraction=000000
+    [[ $1 == *.* ]] && fraction=${1#*.}000000
+    echo $(($(e2e_now) + 10#$whole * 1000000 + 10#${fraction:0:6}))
+}
+e2e_past() { (($(e2e_now) >= $1)); }
+# e2e_left DEADLINE: the seconds left until it, as read -t takes them (0 if past).
+e2e_left() {
+    local left=$(($1 - $(e2e_now)))
+    ((left > 0)) || left=0
+    printf '%d.%06d' $((left / 1000000)) $((left % 1000000))
+}
+e2e_min() { echo $(($1 < $2 ? $1 : $2)); }
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    echo "--- last events seen:" >&2
+    tail -n 40 "$e2e_log" >&2 || true
+    if [[ -n ${E2E_SHOT_DIR:-} ]]; then
+        import -window root "$E2E_SHOT_DIR/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+    fi
+    exit 1
+}
+e2e_note() { echo "e2e: $*" >&2; }
+
+# Window table, filled from the map lines: name and size of every client window.
+declare -A WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=()
+
+# e2e_start ARGS...: starts the game with ARGS under the watch.
+e2e_start() {
+    coproc E2E_WATCH { exec "$SHAPE_WATCH" --exec "$VPQ" "$@" 2>&1; }
+    e2e_watch_pid=$E2E_WATCH_PID
+    exec {e2e_in}<&"${E2E_WATCH[0]}"
+    local deadline
+    deadline=$(e2e_after 10)
+    while e2e_next "$deadline"; do
+        if [[ $EV_KIND == started ]]; then
+            GAME_PID=${EV[2]}
+            return 0
+        fi
+    done
+    e2e_fail "the watch did not start the game"
+}
+
+# e2e_next DEADLINE: reads the next event into EV (fields), EV_KIND and EV_WIN;
+# false at the deadline or when the watch has ended.
+e2e_next() {
+    local line left
+    left=$(e2e_left "$1")
+    [[ $left == 0.000000 ]] && return 1
+    IFS= read -r -t "$left" -u "$e2e_in" line || return 1
+    printf '%s\n' "$line" >>"$e2e_log"
+    read -r -a EV <<<"$line"
+    EV_KIND=${EV[1]:-}
+    EV_WIN=${EV[2]:-}
+    case $EV_KIND in
+        map)
+            WIN_X[$EV_WIN]=${EV[3]}
+            WIN_Y[$EV_WIN]=${EV[4]}
+            WIN_W[$EV_WIN]=${EV[5]}
+            WIN_H[$EV_WIN]=${EV[6]}
+            WIN_NAME[$EV_WIN]=${line#* * * * * * * * }
+            [[ ${#EV[@]} -le 8 ]] && WIN_NAME[$EV_WIN]=
+            WIN_MAPPED[$EV_WIN]=1
+            ;;
+        configure)
+            WIN_X[$EV_WIN]=${EV[3]}
+            WIN_Y[$EV_WIN]=${EV[4]}
+            WIN_W[$EV_WIN]=${EV[5]}
+            WIN_H[$EV_WIN]=${EV[6]}
+            ;;
+        unmap | destroy) WIN_MAPPED[$EV_WIN]= ;;
+        exit) GAME_STATUS=${EV[2]} ;;
+    esac
+    return 0
+}
+
+# e2e_events_for SECONDS [HANDLER]: reads the events of the next SECONDS, handing
+# each to HANDLER (a function), if one is given.
+e2e_events_for() {
+    local until
+    until=$(e2e_after "$1")
+    while e2e_next "$until"; do
+        [[ $# -lt 2 ]] || "$2"
+    done
+}
+
+# What the event is about, by the game's windows' names and sizes.
+e2e_is() {  # e2e_is NAME [W H]: the event's window has this name (and size)
+    [[ ${WIN_NAME[$EV_WIN]:-} == "$1" ]] || return 1
+    [[ $# -lt 3 ]] || [[ ${WIN_W[$EV_WIN]:-} == "$2" && ${WIN_H[$EV_WIN]:-} == "$3" ]]
+}
+readonly STRIP_W=1280 STRIP_H=33 STRIP_TOP=737
+readonly MESSAGE_W=245 MESSAGE_H=43 BOX_W=110 BOX_H=47
+
+# The game's window with this name and size that is mapped now (empty if none).
+e2e_window() {
+    local win
+    for win in "${!WIN_MAPPED[@]}"; do
+        [[ -n ${WIN_MAPPED[$win]} && ${WIN_NAME[$win]:-} == "$1" ]] || continue
+        [[ $# -lt 3 || (${WIN_W[$win]} == "$2" && ${WIN_H[$win]} == "$3") ]] || continue
+        echo "$win"
+        return 0
+    done
+}
+
+# e2e_wait_exit SECONDS: the game's exit status, or a failure when it does not
+# end in time.
+e2e_wait_exit() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    while [[ -z $GAME_STATUS ]] && e2e_next "$deadline"; do :; done
+    [[ -n $GAME_STATUS ]] || e2e_fail "the game did not end within $1 s"
+}
+
+# e2e_heads WINDOW: how many zombies stand in the strip, counted by their heads.
+# A standing figure has nothing but its head in rows 0 to 6, at most 8 pixels
+# wide, so the columns those rows cover fall into runs, a run of width w holding
+# at least ceil(w / 8) heads (exactly that unless two heads coincide). Figures
+# still rising, or with their head beyond a screen edge, are not counted.
+e2e_heads() {
+    local rects
+    rects=$("$SHAPE_DUMP" "$1") || e2e_fail "cannot read the strip's shape"
+    awk <<<"$rects" '
+        $1 == "rect" && $3 < 7 && $3 + $5 > 0 {
+            for (x = $2; x < $2 + $4; ++x) if (x >= 0 && x < 1280) ink[x] = 1
+        }
+        END {
+            heads = 0; run = 0
+            for (x = 0; x <= 1280; ++x) {
+                if (x < 1280 && ink[x]) { ++run; continue }
+                if (run) heads += int((run + 7) / 8)
+                run = 0
+            }
+            print heads
+        }'
+}
+
+# e2e_wait_colour WINDOW SECONDS CHECK: true once the colour the window shows (the
+# colour most of its shape has) passes CHECK, a function given R G B; E2E_COLOUR
+# holds the last one seen. The events that arrive meanwhile are read on.
+e2e_wait_colour() {
+    local deadline
+    deadline=$(e2e_after "$2")
+    while :; do
+        E2E_COLOUR=$("$SCREEN_READ" colour "$1") || E2E_COLOUR="(unreadable)"
+        # shellcheck disable=SC2086
+        [[ $E2E_COLOUR == *[0-9]\ [0-9]*\ [0-9]* ]] && "$3" $E2E_COLOUR && return 0
+        e2e_past "$deadline" && return 1
+        e2e_events_for 0.05
+    done
+}
