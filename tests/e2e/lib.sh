@@ -2,14 +2,15 @@
 # vpq_shape_watch, whose event lines (see bench/shape_watch.cpp) the driver reads
 # as they come, each read bounded by a deadline.
 #
-# The driver is called as: DRIVER VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS
+# The driver is called as: DRIVER VPQ SHAPE_WATCH [SCREEN_READ SHAPE_DUMP BIND_KEYS]
+# (the last three are the test tools; a driver that needs none may leave them out).
 set -euo pipefail
 
-if [[ $# -lt 5 ]]; then
-    echo "usage: $0 VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS" >&2
+if [[ $# -lt 2 ]]; then
+    echo "usage: $0 VPQ SHAPE_WATCH [SCREEN_READ SHAPE_DUMP BIND_KEYS]" >&2
     exit 2
 fi
-readonly VPQ=$1 SHAPE_WATCH=$2 SCREEN_READ=$3 SHAPE_DUMP=$4 BIND_KEYS=$5
+readonly VPQ=$1 SHAPE_WATCH=$2 SCREEN_READ=${3:-} SHAPE_DUMP=${4:-} BIND_KEYS=${5:-}
 for tool in xdotool; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
 done
@@ -20,11 +21,16 @@ e2e_watch_pid=
 GAME_PID=
 GAME_STATUS=
 
-e2e_cleanup() {
+# e2e_stop: ends the watch and with it the game, if they still run.
+e2e_stop() {
     if [[ -n $e2e_watch_pid ]] && kill -0 "$e2e_watch_pid" 2>/dev/null; then
         kill "$e2e_watch_pid" 2>/dev/null || true  # passes the end on to the game
         wait "$e2e_watch_pid" 2>/dev/null || true
     fi
+    e2e_watch_pid=
+}
+e2e_cleanup() {
+    e2e_stop
     rm -rf "$e2e_scratch"
 }
 trap e2e_cleanup EXIT
@@ -60,8 +66,12 @@ e2e_note() { echo "e2e: $*" >&2; }
 # Window table, filled from the map lines: name and size of every client window.
 declare -A WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=()
 
-# e2e_start ARGS...: starts the game with ARGS under the watch.
+# e2e_start ARGS...: starts the game with ARGS under the watch (a new log, a new
+# window table).
 e2e_start() {
+    : >"$e2e_log"
+    WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=()
+    GAME_PID= GAME_STATUS=
     coproc E2E_WATCH { exec "$SHAPE_WATCH" --exec "$VPQ" "$@" 2>&1; }
     e2e_watch_pid=$E2E_WATCH_PID
     exec {e2e_in}<&"${E2E_WATCH[0]}"
