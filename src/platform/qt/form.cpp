@@ -43,6 +43,7 @@ Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     widget->setFont(qt::ToQFont(impl_->font));
     widget->winId();  // the native window exists, hidden, from now on
+    qt::x11::SetServerBackground(*widget, widget->backColor);
     impl_->widget = widget;
     impl_->ApplyGeometry();
 }
@@ -126,6 +127,7 @@ bool Form::Visible() const {
 void Form::SetBackColor(Color nColor) {
     if (impl_->widget) {
         impl_->widget->backColor = qt::ToQColor(nColor);
+        qt::x11::SetServerBackground(*impl_->widget, impl_->widget->backColor);
         impl_->widget->update();
     }
 }

@@ -92,6 +92,18 @@ void SetEmptyOutline(QWidget& window) {
                          static_cast<xcb_window_t>(window.winId()), 0, 0, 0, nullptr);
 }
 
+void SetServerBackground(QWidget& window, const QColor& colour) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr)
+        return;
+    // The program's windows use the screen's true-colour visual: 8 bits a channel.
+    const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(colour.red()) << 16) |
+                           (static_cast<uint32_t>(colour.green()) << 8) |
+                           static_cast<uint32_t>(colour.blue());
+    xcb_change_window_attributes(c, static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
+                                 &pixel);
+}
+
 void Flush() {
     if (xcb_connection_t* c = Connection())
         xcb_flush(c);

@@ -3,6 +3,7 @@
 // Every call does nothing when the program does not run on X11.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace platform::qt::x11 {
@@ -17,6 +18,11 @@ void RequestSkipTaskbarAfterMap(QWidget& window);
 
 // Cuts the window to no pixels at all (Qt takes an empty mask as "no mask").
 void SetEmptyOutline(QWidget& window);
+
+// Lets the X server itself fill the window with this colour wherever it is exposed,
+// so a shown window has its colour at once, even while the program sleeps and
+// paints nothing (the end message's three seconds of blue).
+void SetServerBackground(QWidget& window, const QColor& colour);
 
 // Sends every queued request to the server now.
 void Flush();
