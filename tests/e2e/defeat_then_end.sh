@@ -6,32 +6,19 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_start
 
-strip= box= message= center_up=0 timeouts=0 most_before=0
+strip= message= most_before=0
 next_count=$(e2e_after 0.5)
 deadline=$(e2e_after 90)
-# Until the message: count the timeouts, and the heads now and then.
+# Until the message: the turns, and the heads now and then.
 while [[ -z $message ]]; do
-    e2e_past "$deadline" && e2e_fail "no defeat message within 90 s ($timeouts timeouts seen)"
-    wake=$(e2e_min "$deadline" "$next_count")
-    if e2e_next "$wake"; then
+    e2e_past "$deadline" && e2e_fail "no defeat message within 90 s ($E2E_TIMEOUTS timeouts seen)"
+    if e2e_next "$(e2e_min "$deadline" "$next_count")"; then
         [[ -n $GAME_STATUS ]] && e2e_fail "the game ended by itself (status $GAME_STATUS)"
-        case $EV_KIND in
-            map)
-                if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
-                if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
-                if e2e_is CENTER; then center_up=1; fi
-                if e2e_is Form2; then e2e_fail "a burst although nothing was typed"; fi
-                if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
-                ;;
-            unmap)
-                # A balloon that goes while the answer box stays has timed out; at
-                # the end of play the box is closed first, then the balloon.
-                if [[ ${WIN_NAME[$EV_WIN]:-} == CENTER && $center_up == 1 && -n ${WIN_MAPPED[$box]:-} ]]; then
-                    center_up=0
-                    timeouts=$((timeouts + 1))
-                fi
-                ;;
-        esac
+        e2e_track
+        ((E2E_KILLS + E2E_BURSTS == 0)) || e2e_fail "a zombie destroyed although nothing was typed"
+        [[ $EV_KIND == map ]] || continue
+        if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
+        if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
     elif [[ -n $strip ]]; then
         heads=$(e2e_heads "$strip")
         ((heads > most_before)) && most_before=$heads
@@ -39,6 +26,7 @@ while [[ -z $message ]]; do
         next_count=$(e2e_after 0.5)
     fi
 done
+timeouts=$E2E_TIMEOUTS
 e2e_note "defeat message after $timeouts timeouts; at most $most_before zombies seen standing before it"
 [[ -n $strip ]] || e2e_fail "the strip was never shown"
 ((timeouts == 7)) || e2e_fail "the defeat came after $timeouts timeouts, not 7"

@@ -56,8 +56,10 @@ e2e_fail() {
     echo "FAIL: $*" >&2
     echo "--- last events seen:" >&2
     tail -n 40 "$e2e_log" >&2 || true
+    # E2E_SHOT_DIR, when set, keeps a screenshot and the whole event log.
     if [[ -n ${E2E_SHOT_DIR:-} ]]; then
         import -window root "$E2E_SHOT_DIR/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+        cp "$e2e_log" "$E2E_SHOT_DIR/failure-$(basename "$0" .sh).log" 2>/dev/null || true
     fi
     exit 1
 }
@@ -72,6 +74,8 @@ e2e_start() {
     : >"$e2e_log"
     WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=()
     GAME_PID= GAME_STATUS=
+    E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0
+    e2e_turn_pending= e2e_burst_windows=()
     coproc E2E_WATCH { exec "$SHAPE_WATCH" --exec "$VPQ" "$@" 2>&1; }
     e2e_watch_pid=$E2E_WATCH_PID
     exec {e2e_in}<&"${E2E_WATCH[0]}"
@@ -145,6 +149,65 @@ e2e_window() {
         [[ $# -lt 3 || (${WIN_W[$win]} == "$2" && ${WIN_H[$win]} == "$3") ]] || continue
         echo "$win"
         return 0
+    done
+}
+
+# The turns of the game, as the X server shows them, counted by e2e_track (call it
+# for every event). A balloon (its centre piece) that goes while the answer box
+# stays ended its turn: by a right answer when the strip is hidden right after
+# it (the answer hides the strip until the next frame), else by its timeout,
+# which the next balloon or the end of play shows. A right answer sets off a
+# burst (a new Form2 window) when its burst point, the middle of the speaker,
+# lies on the screen; a speaker half beyond an edge explodes unseen (within two
+# pixels of an edge either may happen: the balloon tells the place to a pixel).
+E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0
+e2e_turn_pending= e2e_burst_x=
+declare -A e2e_burst_windows=()
+e2e_track() {
+    case $EV_KIND in
+        map)
+            if e2e_is CENTER; then
+                e2e_settle_turn
+                E2E_BALLOONS=$((E2E_BALLOONS + 1))
+            elif e2e_is Form2 && [[ -z ${e2e_burst_windows[$EV_WIN]:-} ]]; then
+                e2e_burst_windows[$EV_WIN]=1
+                E2E_BURSTS=$((E2E_BURSTS + 1))
+            fi
+            ;;
+        unmap)
+            if [[ ${WIN_NAME[$EV_WIN]:-} == CENTER && -n $(e2e_window VPQ $BOX_W $BOX_H) ]]; then
+                e2e_turn_pending=1
+                e2e_burst_x=$(e2e_speaker_middle)
+            elif [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]} == "$STRIP_W" && -n $e2e_turn_pending ]]; then
+                e2e_turn_pending=
+                E2E_KILLS=$((E2E_KILLS + 1))
+                ((e2e_burst_x < 2 || e2e_burst_x > STRIP_W - 3)) || E2E_BURSTS_OWED=$((E2E_BURSTS_OWED + 1))
+            elif [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]} == "$BOX_W" ]]; then
+                e2e_settle_turn
+            fi
+            ;;
+    esac
+}
+e2e_settle_turn() {
+    [[ -n $e2e_turn_pending ]] && E2E_TIMEOUTS=$((E2E_TIMEOUTS + 1))
+    e2e_turn_pending=
+}
+# The speaker's middle in root pixels, from the balloon's end pieces: the tail
+# piece (8 pixels wide) is on the speaker's side, which touches the figure.
+e2e_speaker_middle() {
+    local left right
+    left=$(e2e_window_any LEFT) right=$(e2e_window_any RIGHT)
+    if [[ ${WIN_W[$left]:-0} == 8 ]]; then
+        echo $((WIN_X[$left] - 16))
+    else
+        echo $((WIN_X[$right] + WIN_W[$right] + 16))
+    fi
+}
+# The game's window with this name, mapped or not (empty if none yet).
+e2e_window_any() {
+    local win
+    for win in "${!WIN_NAME[@]}"; do
+        [[ ${WIN_NAME[$win]} == "$1" ]] && { echo "$win"; return 0; }
     done
 }
 

@@ -12,13 +12,12 @@ readonly FIELD="18 12 81 13"
 readonly EMPTY_INK=15 TYPED_INK=40
 
 box= strip= center=
-bursts=0
 watch_event() {
+    e2e_track
     [[ $EV_KIND == map ]] || return 0
     if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
     if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
     if e2e_is CENTER; then center=$EV_WIN; fi
-    if e2e_is Form2; then bursts=$((bursts + 1)); fi
 }
 
 # wait_balloon SECONDS: until a balloon is shown.
@@ -85,9 +84,10 @@ answer_wrongly() {
     [[ $WORD == "$WRONG" ]] && WRONG=問題
     type_word "$WRONG"
     xdotool key Return
+    local kills=$E2E_KILLS bursts=$E2E_BURSTS
     wait_field is_empty 3 "is not emptied by Enter"
     [[ -n ${WIN_MAPPED[$center]:-} ]] || e2e_fail "a wrong answer took the balloon away"
-    ((bursts == 0)) || e2e_fail "a wrong answer set off a burst"
+    ((E2E_KILLS == kills && E2E_BURSTS == bursts)) || e2e_fail "a wrong answer destroyed a zombie"
 }
 
 e2e_start
@@ -100,25 +100,29 @@ e2e_note "\"$WRONG\" was wrong: the box was emptied, the balloon stays"
 type_word "$WORD"
 xdotool key Return
 deadline=$(e2e_after 3)
-while ((bursts == 0)); do
+while ((E2E_KILLS == 0)); do
+    e2e_next "$deadline" || e2e_fail "typing \"$WORD\" destroyed no zombie"
+    watch_event
+done
+# Its burst, unless the speaker stood half beyond the screen's left edge.
+deadline=$(e2e_after 2)
+while ((E2E_BURSTS < E2E_BURSTS_OWED)); do
     e2e_next "$deadline" || e2e_fail "typing \"$WORD\" set off no burst"
     watch_event
 done
-[[ -z ${WIN_MAPPED[$center]:-} ]] || e2e_fail "the balloon stays after the right answer"
-e2e_note "typing \"$WORD\" destroyed its zombie"
+e2e_note "typing \"$WORD\" destroyed its zombie ($E2E_BURSTS burst seen)"
 
 # The next balloon, answered wrongly, goes only by its timeout and sets off nothing.
-bursts_before=$bursts
 wait_balloon 20
 read_balloon
-bursts=0
 answer_wrongly
+kills=$E2E_KILLS bursts=$E2E_BURSTS
 deadline=$(e2e_after 5)
 while [[ -n ${WIN_MAPPED[$center]:-} ]]; do
     e2e_next "$deadline" || e2e_fail "the wrongly answered balloon did not time out"
     watch_event
 done
-e2e_events_for 0.3 watch_event
-((bursts == 0)) || e2e_fail "the timed-out balloon set off a burst"
+e2e_events_for 0.5 watch_event
+((E2E_KILLS == kills && E2E_BURSTS == bursts)) || e2e_fail "the timed-out balloon destroyed a zombie"
 [[ -n ${WIN_MAPPED[$box]:-} && -n ${WIN_MAPPED[$strip]:-} ]] || e2e_fail "the timeout ended the game"
-e2e_note "the wrongly answered balloon timed out without a burst ($bursts_before burst before it)"
+e2e_note "the wrongly answered balloon timed out without a burst"

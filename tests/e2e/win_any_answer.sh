@@ -1,36 +1,32 @@
 #!/usr/bin/env bash
 # A game won in any-answer mode (`vpq x`): Enter whenever a balloon shows. Every
-# balloon ends in a burst, twelve bursts clear the four zombies of their three
-# lives, the blue message shows where the strip was, and the program ends by
-# itself with status 0.
+# balloon ends with its speaker destroyed in a burst, twelve clear the four
+# zombies of their three lives, the blue message shows where the strip was, and
+# the program ends by itself with status 0.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start x
 
-box= strip= message= balloons=0 bursts=0
-declare -A burst_windows=()
+box= strip= message=
 deadline=$(e2e_after 240)
 while [[ -z $message ]]; do
-    e2e_next "$deadline" || e2e_fail "no win within 240 s ($balloons balloons, $bursts bursts)"
-    [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before any message, after $bursts bursts"
+    e2e_next "$deadline" ||
+        e2e_fail "no win within 240 s ($E2E_BALLOONS balloons, $E2E_KILLS destroyed, $E2E_BURSTS bursts)"
+    [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before any message, after $E2E_KILLS kills"
+    e2e_track
+    ((E2E_TIMEOUTS == 0)) || e2e_fail "balloon $((E2E_BALLOONS - 1)) timed out although Enter was pressed"
     [[ $EV_KIND == map ]] || continue
     if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
     if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
-    if e2e_is CENTER; then
-        # A balloon the answer is already owed for means the last one timed out.
-        ((balloons == bursts)) || e2e_fail "balloon $((balloons + 1)) came before balloon $balloons burst"
-        balloons=$((balloons + 1))
-        xdotool key Return
-    fi
-    if e2e_is Form2 && [[ -z ${burst_windows[$EV_WIN]:-} ]]; then
-        burst_windows[$EV_WIN]=1
-        bursts=$((bursts + 1))
-    fi
+    if e2e_is CENTER; then xdotool key Return; fi
     if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
 done
-e2e_note "message after $balloons balloons and $bursts bursts"
-((bursts == 12)) || e2e_fail "the win came after $bursts bursts, not 12"
-((balloons == 12)) || e2e_fail "the win came after $balloons balloons, not 12"
+e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E2E_BURSTS bursts seen" \
+    "($((E2E_KILLS - E2E_BURSTS_OWED)) of them at a screen edge)"
+((E2E_KILLS == 12)) || e2e_fail "the win came after $E2E_KILLS zombies destroyed, not 12"
+((E2E_BALLOONS == 12)) || e2e_fail "the win came after $E2E_BALLOONS balloons, not 12"
+((E2E_BURSTS >= E2E_BURSTS_OWED && E2E_BURSTS <= E2E_KILLS)) ||
+    e2e_fail "$E2E_BURSTS bursts seen for $E2E_KILLS zombies destroyed, $E2E_BURSTS_OWED of them well on the screen"
 [[ -n $strip && -z ${WIN_MAPPED[$strip]:-} ]] || e2e_fail "the strip is still shown after the win"
 [[ -n $box && -z ${WIN_MAPPED[$box]:-} ]] || e2e_fail "the answer box is still shown after the win"
 ((WIN_Y[$message] + MESSAGE_H == STRIP_TOP)) ||
