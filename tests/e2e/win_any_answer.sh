@@ -33,21 +33,12 @@ e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E
     e2e_fail "the message's bottom is at y $((WIN_Y[$message] + MESSAGE_H)), not on the strip's top ($STRIP_TOP)"
 
 # Blue for three seconds, then it pales step by step towards white. The blue must
-# show at once: a message still unpainted after a second is a fault of its own,
-# reported apart (status 77, a skip) so that the rest of the win is still checked.
+# show at once, while the game sleeps through its three seconds: the X server
+# paints the window's colour itself.
 blue() { (($1 == 0 && $2 == 0 && $3 == 255)); }
 pale_blue() { (($1 >= 128 && $1 == $2 && $3 == 255)); }
-unpainted=
-if ! e2e_wait_colour "$message" 1 blue; then
-    unpainted=$E2E_COLOUR
-    e2e_wait_colour "$message" 4 blue || e2e_fail "the win message shows $E2E_COLOUR, never blue"
-fi
+e2e_wait_colour "$message" 1 blue || e2e_fail "the win message shows $E2E_COLOUR, not blue, on its first second"
 e2e_wait_colour "$message" 10 pale_blue || e2e_fail "the win message pales no further than $E2E_COLOUR"
 e2e_wait_exit 15
 ((GAME_STATUS == 0)) || e2e_fail "the won game ended with status $GAME_STATUS"
 e2e_note "the won game ended by itself with status 0"
-if [[ -n $unpainted ]]; then
-    echo "DEFECT: the win message showed $unpainted, not blue, for its first second on screen;" \
-        "it is painted only when the fade begins" >&2
-    exit 77
-fi

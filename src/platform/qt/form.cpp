@@ -43,7 +43,6 @@ Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     widget->setFont(qt::ToQFont(impl_->font));
     widget->winId();  // the native window exists, hidden, from now on
-    qt::x11::SetServerBackground(*widget, widget->backColor);
     impl_->widget = widget;
     impl_->ApplyGeometry();
 }
@@ -108,6 +107,7 @@ void Form::Show() {
         Move((ScreenWidth() - impl_->nWidth) / 2, (ScreenHeight() - impl_->nHeight) / 2);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, !impl_->bTakesFocus);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
+    widget->SyncServerBackground();
     widget->show();
     qt::x11::RequestSkipTaskbarAfterMap(*widget);
     qt::x11::Flush();
@@ -126,9 +126,14 @@ bool Form::Visible() const {
 
 void Form::SetBackColor(Color nColor) {
     if (impl_->widget) {
-        impl_->widget->backColor = qt::ToQColor(nColor);
-        qt::x11::SetServerBackground(*impl_->widget, impl_->widget->backColor);
-        impl_->widget->update();
+        qt::FormWidget& widget = *impl_->widget;
+        widget.backColor = qt::ToQColor(nColor);
+        // Only what the outline lets show needs painting again: the fading burst
+        // changes its colour every frame over a window as large as the screen.
+        if (widget.mask().isEmpty())
+            widget.update();
+        else
+            widget.update(widget.mask());
     }
 }
 Color Form::BackColor() const {

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/x11.h"
 
 namespace platform::qt {
 
@@ -50,7 +51,15 @@ QImage& FormWidget::PrintSurface() {
     return printed;
 }
 
+void FormWidget::SyncServerBackground() {
+    if (serverBackColor != backColor) {
+        x11::SetServerBackground(*this, backColor);
+        serverBackColor = backColor;
+    }
+}
+
 void FormWidget::paintEvent(QPaintEvent*) {
+    SyncServerBackground();
     QPainter painter(this);
     painter.fillRect(rect(), backColor);
     if (!picture.isNull())

@@ -39,11 +39,18 @@ class FormWidget : public QWidget {
     // The backing image for printing, grown to cover the window.
     QImage& PrintSurface();
 
+    // Lets the X server fill exposed parts with the back colour itself, so a window
+    // just shown has its colour at once, even while the program sleeps.
+    void SyncServerBackground();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QColor serverBackColor;  // what the X server was last told
 };
 
 }  // namespace platform::qt

@@ -23,9 +23,11 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
         QRegion outline;
         outline.setRects(qrects.data(), static_cast<int>(qrects.size()));  // already y-x banded
         widget->setMask(outline);
+        // Only the pixels inside the outline can show, so only they are painted
+        // again; repainting the whole window would upload all of it every frame.
+        if (bRedraw)
+            widget->update(outline);
     }
-    if (bRedraw)
-        widget->update();
     qt::x11::Flush();
     return 1;  // the window keeps the outline; the region object itself is done with
 }
