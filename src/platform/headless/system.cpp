@@ -8,8 +8,10 @@ Session& TheSession() {
 }
 
 LiveObjects& Live() {
-    static LiveObjects live;
-    return live;
+    // Never destroyed: forms held in the program's own globals may go after it at
+    // exit, and must still find the registry they leave.
+    static LiveObjects* const live = new LiveObjects;
+    return *live;
 }
 
 uint64_t NextObjectId() {
