@@ -27,7 +27,7 @@
 #include "platform/headless/inspect.h"
 #include "platform/region.h"
 #include "platform/text_box.h"
-#include "headless_game.h"
+#include "support/headless_game.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer runtime's allocator interface.

@@ -15,7 +15,7 @@
 #include "effects/cRGNBarn.h"
 #include "platform/color.h"
 #include "platform/headless/inspect.h"
-#include "headless_game.h"
+#include "support/headless_game.h"
 #include "shaping/mod_RGN_Data.h"
 
 namespace {

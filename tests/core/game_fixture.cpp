@@ -1,34 +1,8 @@
 #include "game_fixture.h"
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "balloon/mod_RGN_pop.h"
-#include "core/frmKez.h"
-#include "core/frmMessage.h"
-#include "core/frm_TextBox.h"
-#include "core/frm_Version.h"
 #include "core/game_state.h"
 #include "core/mod_Main.h"
-#include "effects/cRGNBarn.h"
-#include "shaping/frm_RGN_Picture.h"
-
-namespace {
-
-void UnloadEverything() {
-    oBarn.RGNBarnEnd();
-    UnloadFrmTextBox();
-    UnloadFrmL();
-    UnloadFrmC();
-    UnloadFrmR();
-    UnloadFrmMessage();
-    UnloadFrmVersion();
-    UnloadFrmKez();
-    UnloadFrmRgnPicture();
-    bPopLoaded = false;
-}
-
-}  // namespace
+#include "support/headless_game.h"
 
 void GameFixture::SetUp() {
     UnloadEverything();

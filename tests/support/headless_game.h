@@ -1,4 +1,4 @@
-// What the benchmarks share about a game on the headless backend.
+// What the tests and benchmarks share about a game on the headless backend.
 #pragma once
 
 #include "balloon/frmC.h"
