@@ -24,7 +24,7 @@
 #include "core/mod_Main.h"
 #include "core/mod_Sub.h"
 #include "core/mod_Zombi.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 #include "platform/region.h"
 #include "platform/text_box.h"
 #include "support/headless_game.h"

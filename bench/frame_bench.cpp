@@ -14,7 +14,7 @@
 #include "core/mod_Zombi.h"
 #include "effects/cRGNBarn.h"
 #include "platform/color.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 #include "support/headless_game.h"
 #include "shaping/mod_RGN_Data.h"
 

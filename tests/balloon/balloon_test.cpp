@@ -10,7 +10,7 @@
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
 #include "balloon/mod_RGN_pop.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 #include "shaping/shape_test_util.h"
 
 namespace {

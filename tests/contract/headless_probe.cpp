@@ -4,7 +4,7 @@
 
 #include "contract_probe.h"
 #include "platform/clock.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 
 namespace contract {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/form.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 #include "platform/text_box.h"
 
 class GameFixture : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/mod_Talk.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 
 namespace headless = platform::headless;
 

@@ -9,7 +9,7 @@
 
 #include "effects/cRGNBarn.h"
 #include "platform/color.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 
 namespace burst_test {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 
 class HeadlessTest : public ::testing::Test {
   protected:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 #include "platform/region.h"
 
 namespace platform {

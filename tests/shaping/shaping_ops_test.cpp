@@ -8,7 +8,7 @@
 
 #include "platform/color.h"
 #include "platform/form.h"
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 #include "platform/picture.h"
 #include "platform/region.h"
 #include "shape_test_util.h"

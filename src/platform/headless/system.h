@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/inspect.h"
+#include "platform/headless/test_view.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
 
