@@ -4,24 +4,17 @@
 #include <QImage>
 
 #include "shaping/art/icon_art.h"
+#include "shaping/rgn_derive.h"
 
 namespace {
 
+// The pictures' own legend; on the icon, white ('.') is transparent.
 QColor ColorOf(char cPixel) {
-    switch (cPixel) {
-        case '#':
-            return QColor(0, 0, 0);
-        case 'r':
-            return QColor(255, 0, 0);
-        case 'd':
-            return QColor(128, 0, 0);
-        case 'b':
-            return QColor(0, 0, 255);
-        case 'w':
-            return QColor(255, 255, 255);
-        default:
-            return QColor(0, 0, 0, 0);  // '.': transparent
+    if (!IsInsidePixel(cPixel)) {
+        return QColor(0, 0, 0, 0);
     }
+    const platform::Color nColor = ArtColor(cPixel);
+    return QColor(platform::RedOf(nColor), platform::GreenOf(nColor), platform::BlueOf(nColor));
 }
 
 }  // namespace

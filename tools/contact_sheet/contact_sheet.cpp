@@ -21,10 +21,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <stdexcept>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "shaping/art/icon_art.h"
 #include "shaping/art/message_art.h"
 #include "shaping/art/walk_frames.h"
+#include "shaping/rgn_derive.h"
 
 namespace {
 
@@ -60,21 +63,13 @@ int Height(const Rows& rows) {
     return static_cast<int>(rows.size());
 }
 
-// The legend of the pictures. Anything else is drawn bright green so that it shows.
+// The pictures' own legend. Anything else is drawn bright green so that it shows.
 QColor LegendColour(char c) {
-    switch (c) {
-        case '.':
-            return QColor(255, 255, 255);
-        case '#':
-            return QColor(0, 0, 0);
-        case 'r':
-            return QColor(255, 0, 0);
-        case 'd':
-            return QColor(128, 0, 0);
-        case 'b':
-            return QColor(0, 0, 255);
-        default:
-            return QColor(0, 255, 0);
+    try {
+        const platform::Color nColor = ArtColor(c);
+        return QColor(platform::RedOf(nColor), platform::GreenOf(nColor), platform::BlueOf(nColor));
+    } catch (const std::invalid_argument&) {
+        return QColor(0, 255, 0);
     }
 }
 
