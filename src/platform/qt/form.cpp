@@ -128,6 +128,7 @@ void Form::SetBackColor(Color nColor) {
     if (impl_->widget) {
         qt::FormWidget& widget = *impl_->widget;
         widget.backColor = qt::ToQColor(nColor);
+        widget.bColourChangedSinceOutline = true;
         // Only what the outline lets show needs painting again: the fading burst
         // changes its colour every frame over a window as large as the screen.
         if (widget.mask().isEmpty())

@@ -31,6 +31,9 @@ class FormWidget : public QWidget {
     Form* owner = nullptr;
 
     QColor backColor;
+    // The back colour changed since the outline was last set: the next outline's
+    // pixels must be painted anew, or they would show the old colour.
+    bool bColourChangedSinceOutline = true;
     QImage picture;  // drawn unscaled at the top-left
     QImage printed;  // what Print put on the form since the last Cls; clear elsewhere
     std::vector<const DrawnLine*> lines;

@@ -23,10 +23,15 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
         QRegion outline;
         outline.setRects(qrects.data(), static_cast<int>(qrects.size()));  // already y-x banded
         widget->setMask(outline);
-        // Only the pixels inside the outline can show, so only they are painted
-        // again; repainting the whole window would upload all of it every frame.
-        if (bRedraw)
+        // What a new outline uncovers is exposed by the X server, filled with the
+        // back colour, and repainted from Qt's backing image, which holds that
+        // colour already; only a colour changed since the last outline needs the
+        // outline's pixels painted anew. Repainting the whole window every frame
+        // would upload all of it each time.
+        if (bRedraw && widget->bColourChangedSinceOutline) {
             widget->update(outline);
+            widget->bColourChangedSinceOutline = false;
+        }
     }
     qt::x11::Flush();
     return 1;  // the window keeps the outline; the region object itself is done with
