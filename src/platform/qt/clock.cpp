@@ -1,5 +1,6 @@
 // The clock, sleeping, and the yield to the window system.
 #include "platform/clock.h"
+#include "platform/qt/x11.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -29,6 +30,8 @@ void DoEvents() {
     if (nDepth == 1)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     --nDepth;
+    // What the handlers asked of the X server reaches it before the game sleeps.
+    qt::x11::Flush();
 }
 
 }  // namespace platform

@@ -108,6 +108,7 @@ void Form::Show() {
     widget->setAttribute(Qt::WA_ShowWithoutActivating, !impl_->bTakesFocus);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
     widget->SyncServerBackground();
+    widget->UpdatePaintMode();
     widget->show();
     qt::x11::RequestSkipTaskbarAfterMap(*widget);
     qt::x11::Flush();
@@ -125,17 +126,23 @@ bool Form::Visible() const {
 }
 
 void Form::SetBackColor(Color nColor) {
-    if (impl_->widget) {
-        qt::FormWidget& widget = *impl_->widget;
-        widget.backColor = qt::ToQColor(nColor);
-        widget.bColourChangedSinceOutline = true;
-        // Only what the outline lets show needs painting again: the fading burst
-        // changes its colour every frame over a window as large as the screen.
-        if (widget.mask().isEmpty())
-            widget.update();
-        else
-            widget.update(widget.mask());
+    if (!impl_->widget)
+        return;
+    qt::FormWidget& widget = *impl_->widget;
+    widget.backColor = qt::ToQColor(nColor);
+    widget.bColourChangedSinceOutline = true;
+    if (!widget.updatesEnabled()) {
+        // Painted by the X server: it is told the colour and fills the window anew.
+        widget.SyncServerBackground();
+        if (widget.isVisible())
+            qt::x11::RepaintBackground(widget);
+        return;
     }
+    // Only what the outline lets show needs painting again.
+    if (widget.mask().isEmpty())
+        widget.update();
+    else
+        widget.update(widget.mask());
 }
 Color Form::BackColor() const {
     if (!impl_->widget)
@@ -151,6 +158,7 @@ void Form::SetPicture(std::shared_ptr<const Picture> picture) {
     impl_->picture = std::move(picture);
     if (impl_->widget) {
         impl_->widget->picture = impl_->picture ? qt::ToQImage(*impl_->picture) : QImage();
+        impl_->widget->UpdatePaintMode();
         impl_->widget->update();
     }
 }

@@ -51,6 +51,7 @@ void Form::Print(const std::string& sText) {
     }
     impl_->nCurrentX = 0;
     impl_->nCurrentY += metrics.height() * TwipsPerPixelY();
+    widget->UpdatePaintMode();  // printed text is Qt's to paint
     widget->update();
 }
 

@@ -58,6 +58,17 @@ void FormWidget::SyncServerBackground() {
     }
 }
 
+bool FormWidget::ShowsOnlyItsColour() const {
+    return picture.isNull() && printed.isNull() && lines.empty() &&
+           findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+void FormWidget::UpdatePaintMode() {
+    const bool bQtPaints = !ShowsOnlyItsColour();
+    if (updatesEnabled() != bQtPaints)
+        setUpdatesEnabled(bQtPaints);
+}
+
 void FormWidget::paintEvent(QPaintEvent*) {
     SyncServerBackground();
     QPainter painter(this);

@@ -46,6 +46,13 @@ class FormWidget : public QWidget {
     // just shown has its colour at once, even while the program sleeps.
     void SyncServerBackground();
 
+    // A window that shows nothing but its colour (the strip, a burst, an end
+    // message) is painted by the X server alone, from its background colour:
+    // Qt paints and uploads nothing for it, however often its outline changes.
+    bool ShowsOnlyItsColour() const;
+    // Leaves such a window to the X server, and any other to Qt.
+    void UpdatePaintMode();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -104,6 +104,11 @@ void SetServerBackground(QWidget& window, const QColor& colour) {
                                  &pixel);
 }
 
+void RepaintBackground(QWidget& window) {
+    if (xcb_connection_t* c = Connection())
+        xcb_clear_area(c, 0, static_cast<xcb_window_t>(window.winId()), 0, 0, 0, 0);
+}
+
 void Flush() {
     if (xcb_connection_t* c = Connection())
         xcb_flush(c);

@@ -24,6 +24,9 @@ void SetEmptyOutline(QWidget& window);
 // paints nothing (the end message's three seconds of blue).
 void SetServerBackground(QWidget& window, const QColor& colour);
 
+// Has the X server fill the window with its background colour again, now.
+void RepaintBackground(QWidget& window);
+
 // Sends every queued request to the server now.
 void Flush();
 
