@@ -1,7 +1,9 @@
 // The clock, sleeping, and the yield to the window system.
 #include "platform/clock.h"
+#include "platform/qt/form_widget.h"
 #include "platform/qt/x11.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <chrono>
@@ -30,7 +32,12 @@ void DoEvents() {
     if (nDepth == 1)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     --nDepth;
-    // What the handlers asked of the X server reaches it before the game sleeps.
+    // A colour set since the last outline, and whatever else the handlers asked
+    // of the X server, reach it before the game sleeps.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<qt::FormWidget*>(window))
+            form->RepaintColourOnServer();
+    }
     qt::x11::Flush();
 }
 

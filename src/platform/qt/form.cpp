@@ -131,13 +131,9 @@ void Form::SetBackColor(Color nColor) {
     qt::FormWidget& widget = *impl_->widget;
     widget.backColor = qt::ToQColor(nColor);
     widget.bColourChangedSinceOutline = true;
-    if (!widget.updatesEnabled()) {
-        // Painted by the X server: it is told the colour and fills the window anew.
-        widget.SyncServerBackground();
-        if (widget.isVisible())
-            qt::x11::RepaintBackground(widget);
-        return;
-    }
+    if (!widget.updatesEnabled())
+        return;  // the X server repaints it at the next outline or yield
+
     // Only what the outline lets show needs painting again.
     if (widget.mask().isEmpty())
         widget.update();

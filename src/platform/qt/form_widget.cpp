@@ -69,6 +69,14 @@ void FormWidget::UpdatePaintMode() {
         setUpdatesEnabled(bQtPaints);
 }
 
+void FormWidget::RepaintColourOnServer() {
+    if (updatesEnabled() || serverBackColor == backColor)
+        return;
+    SyncServerBackground();
+    if (isVisible())
+        x11::RepaintBackground(*this);
+}
+
 void FormWidget::paintEvent(QPaintEvent*) {
     SyncServerBackground();
     QPainter painter(this);

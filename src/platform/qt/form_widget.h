@@ -52,6 +52,10 @@ class FormWidget : public QWidget {
     bool ShowsOnlyItsColour() const;
     // Leaves such a window to the X server, and any other to Qt.
     void UpdatePaintMode();
+    // For a window the X server paints: a new colour reaches the server and fills
+    // the window. A burst changes its colour many times a frame; only the last
+    // one is sent, once, when its outline is set or the program yields.
+    void RepaintColourOnServer();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -23,6 +23,7 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
         QRegion outline;
         outline.setRects(qrects.data(), static_cast<int>(qrects.size()));  // already y-x banded
         widget->setMask(outline);
+        widget->RepaintColourOnServer();
         // What a new outline uncovers is exposed by the X server, filled with the
         // back colour, and repainted from Qt's backing image, which holds that
         // colour already; only a colour changed since the last outline needs the
