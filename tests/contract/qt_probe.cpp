@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -117,24 +118,33 @@ class MessageBoxAnswerer {
   private:
     void Step() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box == answered_)
+        if (box == nullptr || !box->isVisible())
             return;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
-        seen_.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
-                         static_cast<int>(box->buttons().size()),
-                         box->icon() != QMessageBox::NoIcon});
-        if (ok == nullptr) {
-            ADD_FAILURE() << "a message box without OK";
-            box->close();
-            return;
+        if (box != answered_) {
+            answered_ = box;
+            nStepsSinceClick_ = 0;
+            seen_.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
+                             static_cast<int>(box->buttons().size()),
+                             box->icon() != QMessageBox::NoIcon});
+            if (ok == nullptr) {
+                ADD_FAILURE() << "a message box without OK";
+                box->close();
+                return;
+            }
         }
-        answered_ = box;
+        // Click OK once the box is on the screen, and again now and then: on a
+        // loaded desktop the window manager may still be placing it at the first try.
+        if (ok == nullptr || !box->windowHandle() || !box->windowHandle()->isExposed() ||
+            nStepsSinceClick_++ % 10 != 0)
+            return;
         const QPoint at = ok->mapToGlobal(ok->rect().center());
         Xdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
     }
 
     QTimer timer_;
     QPointer<QMessageBox> answered_;
+    int nStepsSinceClick_ = 0;
     std::vector<SeenMessageBox> seen_;
 };
 

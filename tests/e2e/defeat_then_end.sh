@@ -60,8 +60,11 @@ e2e_note "twenty zombies stand in the strip"
 # its last entry is End. The figures walk, so a click that misses is tried again.
 menu=
 for attempt in 1 2 3 4 5; do
+    x= y=
     read -r x y < <("$SHAPE_DUMP" "$strip" | awk -v top=$STRIP_TOP '
-        $1 == "rect" && $3 <= 3 && $3 + $5 > 3 && $4 >= 3 { print $2 + int($4 / 2), top + 3; exit }')
+        $1 == "rect" && $3 <= 3 && $3 + $5 > 3 && $4 >= 3 && $2 >= 0 && $2 + $4 <= 1280 {
+            print $2 + int($4 / 2), top + 3; exit
+        }') || true  # a head wholly on the screen: one at an edge may lie partly off it
     [[ -n ${x:-} ]] || continue
     xdotool mousemove "$x" "$y" click 3
     deadline=$(e2e_after 2)
