@@ -1,0 +1,32 @@
+#include "platform/win32/focus.h"
+
+namespace platform::win32 {
+
+namespace {
+
+bool bWasEverActive = false;
+
+}  // namespace
+
+bool IsActiveApplication() {
+    HWND foreground = ::GetForegroundWindow();
+    DWORD nProcess = 0;
+    if (foreground != nullptr)
+        ::GetWindowThreadProcessId(foreground, &nProcess);
+    const bool bOurs = foreground == nullptr || nProcess == ::GetCurrentProcessId();
+    return bOurs || !bWasEverActive;
+}
+
+// The recipe that works on Windows and under Wine alike: the window is shown
+// without activation, then the control gets the focus and the window the
+// foreground.
+void TakeKeyboard(HWND form, HWND control) {
+    if (form == nullptr || control == nullptr || !IsActiveApplication())
+        return;
+    bWasEverActive = true;
+    ::SetFocus(control);
+    if (::GetForegroundWindow() != form)
+        ::SetForegroundWindow(form);
+}
+
+}  // namespace platform::win32
