@@ -12,7 +12,10 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # windows there.
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
+# Ended from outside (a test's deadline), the program and Wine's helpers go too.
+trap 'wineserver -k 2>/dev/null; exit 143' TERM INT
 status=0
-wine "$@" || status=$?
+wine "$@" &
+wait $! || status=$?
 wineserver -k 2>/dev/null || true
 exit "$status"

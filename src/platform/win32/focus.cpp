@@ -1,5 +1,7 @@
 #include "platform/win32/focus.h"
 
+#include "platform/win32/form_impl.h"
+
 namespace platform::win32 {
 
 namespace {
@@ -27,6 +29,16 @@ void TakeKeyboard(HWND form, HWND control) {
     ::SetFocus(control);
     if (::GetForegroundWindow() != form)
         ::SetForegroundWindow(form);
+}
+
+void HideWindow(HWND window) {
+    const bool bWasActive = ::GetActiveWindow() == window;
+    ::ShowWindow(window, SW_HIDE);
+    if (!bWasActive)
+        return;
+    const Form::Impl* now = FormOf(::GetActiveWindow());
+    if (now != nullptr && !now->bTakesFocus && now->style != FormStyle::FixedDialog)
+        ::SetActiveWindow(nullptr);
 }
 
 }  // namespace platform::win32

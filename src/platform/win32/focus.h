@@ -13,4 +13,10 @@ void TakeKeyboard(HWND form, HWND control);
 // window yet (as it starts, it may take the foreground once).
 bool IsActiveApplication();
 
+// Hides a top-level window. When it was the active one, the system activates
+// another; an overlay must never be that one (Wine may pick one although it is
+// WS_EX_NOACTIVATE, and would then hand it to the window manager), so no window
+// of the program is left active instead.
+void HideWindow(HWND window);
+
 }  // namespace platform::win32

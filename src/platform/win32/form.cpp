@@ -20,9 +20,12 @@ namespace {
 DWORD StyleOf(FormStyle style) {
     return style == FormStyle::FixedDialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_POPUP;
 }
+// An overlay is never activated, not even when the active window goes away; a
+// form that gets a text box becomes one that can be (TextBox's constructor).
 DWORD ExStyleOf(FormStyle style) {
     const DWORD common = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    return style == FormStyle::FixedDialog ? common | WS_EX_DLGMODALFRAME : common;
+    return style == FormStyle::FixedDialog ? common | WS_EX_DLGMODALFRAME
+                                           : common | WS_EX_NOACTIVATE;
 }
 
 }  // namespace
@@ -141,18 +144,20 @@ void Form::Show() {
         return;
     if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog)
         Move((ScreenWidth() - impl_->nWidth) / 2, (ScreenHeight() - impl_->nHeight) / 2);
-    const bool bActivate = impl_->bTakesFocus || impl_->style == FormStyle::FixedDialog;
-    // Shown without activation first: moving an active window would hand it to the
-    // window manager anew under Wine; the keyboard is asked for afterwards.
+    // The dialog is shown active, a window for the window manager to frame. Any
+    // other form is shown without activation; one with a text box asks for the
+    // keyboard afterwards (activating it as it is shown would let Wine hand it to
+    // the window manager, which then takes the keyboard away again).
+    const bool bDialog = impl_->style == FormStyle::FixedDialog;
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (bDialog ? 0 : SWP_NOACTIVATE));
     ::UpdateWindow(hwnd);
-    if (bActivate)
+    if (bDialog || impl_->bTakesFocus)
         win32::TakeKeyboard(hwnd, impl_->focusControl ? impl_->focusControl : hwnd);
 }
 
 void Form::Hide() {
-    ::ShowWindow(impl_->hwnd, SW_HIDE);
+    win32::HideWindow(impl_->hwnd);
 }
 
 bool Form::Visible() const {

@@ -43,10 +43,23 @@ void Form::PopupMenu(MenuItem& root) {
     AddEntries(menu, root, entries);
     POINT at{};
     ::GetCursorPos(&at);
+    // A menu reads the keyboard, and closes at a click elsewhere, only while its
+    // owner is the foreground window; the user just clicked the owner, so the
+    // system lets it become that. Afterwards the window that had the foreground
+    // gets it back: an overlay never stays active.
+    HWND previous = ::GetForegroundWindow();
+    ::SetForegroundWindow(impl_->hwnd);
     const UINT nChosen = static_cast<UINT>(
         ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x,
                          at.y, 0, impl_->hwnd, nullptr));
+    ::PostMessageW(impl_->hwnd, WM_NULL, 0, 0);
     ::DestroyMenu(menu);  // and its submenus
+    if (previous != impl_->hwnd && ::GetForegroundWindow() == impl_->hwnd) {
+        if (previous != nullptr && ::IsWindowVisible(previous))
+            ::SetForegroundWindow(previous);
+        else
+            ::SetActiveWindow(nullptr);
+    }
     if (nChosen >= 1 && nChosen <= entries.size())
         win32::CallHandler(entries[nChosen - 1]->OnClick);
 }

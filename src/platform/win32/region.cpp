@@ -94,13 +94,12 @@ std::optional<Region> ExtCreateRegion(const XFORM* transform, uint32_t nBytes, c
     // No transform means the identity, as the system reads it.
     if (data == nullptr || (transform != nullptr && !IsIdentity(*transform)))
         return std::nullopt;
-    if (!RegionBlockIsValid(nBytes, data))
+    // The block is checked by the one reader every backend shares; a valid block
+    // of no rectangles is an empty region.
+    const std::optional<std::vector<RECT>> rects = ReadRegionBlock(nBytes, data);
+    if (!rects)
         return std::nullopt;
-    // A block of no rectangles is a valid, empty region; the system would refuse
-    // to build one from it.
-    RGNDATAHEADER header;
-    std::memcpy(&header, data, sizeof header);
-    if (header.nCount == 0)
+    if (rects->empty())
         return Region();
     HRGN rgn = ::ExtCreateRegion(nullptr, nBytes, static_cast<const RGNDATA*>(data));
     if (rgn == nullptr)

@@ -17,7 +17,4 @@ struct Region::Impl {
     HRGN Release();
 };
 
-// Whether nBytes at data are a well-formed region block.
-bool RegionBlockIsValid(uint32_t nBytes, const void* data);
-
 }  // namespace platform

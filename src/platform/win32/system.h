@@ -15,8 +15,9 @@
 #ifndef UNICODE
 #define UNICODE
 #endif
-#include <mmsystem.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
 
 #undef RGB
 #undef MessageBox

@@ -68,6 +68,8 @@ struct TextBox::Impl {
 TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
     parent.impl().bTakesFocus = true;
     impl_->form = parent.impl().hwnd;
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(impl_->form, GWL_EXSTYLE);
+    ::SetWindowLongPtrW(impl_->form, GWL_EXSTYLE, exStyle & ~LONG_PTR{WS_EX_NOACTIVATE});
     impl_->Create(*this, L"", {0, 0, 0, 0});
 }
 

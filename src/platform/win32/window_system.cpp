@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/win32/focus.h"
 #include "platform/win32/form_impl.h"
 
 namespace platform::win32 {
@@ -86,7 +87,10 @@ void ReleaseWindow(HWND window) {
     if (window == nullptr)
         return;
     ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);  // its messages reach no form any more
-    ::ShowWindow(window, SW_HIDE);
+    if (::GetParent(window) == nullptr)
+        HideWindow(window);
+    else
+        ::ShowWindow(window, SW_HIDE);
     released.push_back(window);
     if (nYieldDepth == 0)
         DestroyReleased();
