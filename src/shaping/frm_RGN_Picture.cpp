@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "platform/form_slot.h"
 #include "shaping/art/icon_art.h"
 #include "shaping/art_picture.h"
 #include "shaping/mod_RGN_Data.h"
 
 namespace {
 
-std::unique_ptr<tFrmRgnPicture> gFrmRgnPicture;
+using tPictureSlot = platform::tFormSlot<tFrmRgnPicture>;
 
 static_assert(IsWellFormedArt(art::kIcon), "every row of the icon has the icon's width");
 
@@ -30,18 +31,15 @@ std::shared_ptr<const platform::Picture> tFrmRgnPicture::pPicture(int32_t nIndex
 }
 
 tFrmRgnPicture& frm_RGN_Picture() {
-    if (!gFrmRgnPicture) {
-        gFrmRgnPicture = std::make_unique<tFrmRgnPicture>();
-    }
-    return *gFrmRgnPicture;
+    return tPictureSlot::Get();
 }
 
 bool IsFrmRgnPictureLoaded() {
-    return gFrmRgnPicture != nullptr;
+    return tPictureSlot::IsLoaded();
 }
 
 void UnloadFrmRgnPicture() {
-    gFrmRgnPicture.reset();
+    tPictureSlot::Unload();
 }
 
 std::shared_ptr<const platform::Picture> IconPicture() {

@@ -11,15 +11,18 @@
 
 namespace {
 
+static_assert(art::kWalkRight.size() == kWalkFrames, "one walking step has twelve frames");
+
 constexpr std::array<tShapeArt, kShapeCount> MakeShapeArt() {
     std::array<tShapeArt, kShapeCount> table{};
-    for (std::size_t k = 0; k < art::kWalkRight.size(); ++k) {
-        table[k] = {*art::kWalkRight[k], false};
-        table[12 + k] = {*art::kWalkRight[k], true};
+    for (int32_t nFrame = 0; nFrame < kWalkFrames; ++nFrame) {
+        const tArtPicture frame = *art::kWalkRight[static_cast<std::size_t>(nFrame)];
+        table[WalkShape(nFrame, kFacingRight)] = {frame, false};
+        table[WalkShape(nFrame, kFacingLeft)] = {frame, true};
     }
-    table[24] = {art::kAnswerBox, false};
-    table[25] = {art::kDefeatMessage, false};
-    table[26] = {art::kWinMessage, false};
+    table[kAnswerBoxShape] = {art::kAnswerBox, false};
+    table[kDefeatShape] = {art::kDefeatMessage, false};
+    table[kWinShape] = {art::kWinMessage, false};
     return table;
 }
 

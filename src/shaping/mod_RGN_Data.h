@@ -8,8 +8,7 @@
 #include <cstdint>
 
 #include "shaping/rgn_derive.h"
-
-inline constexpr int32_t kShapeCount = 27;
+#include "shaping/shape_store.h"
 
 // The picture a shape is drawn from, and whether it is seen mirrored.
 struct tShapeArt {
@@ -17,10 +16,9 @@ struct tShapeArt {
     bool bMirrored = false;
 };
 
-// Shape i is drawn from kShapeArt[i]: 0-11 the walk frames facing right, 12-23 the
-// same mirrored, 24 the answer box, 25 the defeat message, 26 the win message.
+// Shape i is drawn from kShapeArt[i], by the catalogue of shape_store.h.
 extern const std::array<tShapeArt, kShapeCount> kShapeArt;
 
-// Writes the header and then the rectangles of shapes 0 to 26 into records 0 to 26
-// of RgnData, in index order, and nothing else. Calling it again writes the same.
+// Writes the header and then the rectangles of every shape into its record of
+// RgnData, in index order, and nothing else. Calling it again writes the same.
 void LoadShapes();

@@ -6,6 +6,7 @@
 #include "balloon/frmR.h"
 #include "core/frmKez.h"
 #include "core/frm_TextBox.h"
+#include "core/game_rules.h"
 #include "core/game_state.h"
 #include "core/mod_Main.h"
 #include "core/mod_Zombi.h"
