@@ -33,11 +33,9 @@
 #include <vector>
 
 #include "balloon/pop_pictures.h"
-#include "shaping/art/answer_box_art.h"
 #include "shaping/art/icon_art.h"
-#include "shaping/art/message_art.h"
-#include "shaping/art/walk_frames.h"
 #include "shaping/art_legend.h"
+#include "shaping/shape_art.h"
 
 namespace {
 
@@ -121,11 +119,10 @@ struct Sheet {
 
 Sheet LoadSheet() {
     Sheet sheet;
-    for (const auto* frame : art::kWalkRight) sheet.shapes.push_back(ToRows(*frame));
-    for (int k = 0; k < 12; ++k) sheet.shapes.push_back(Mirror(sheet.shapes[k]));
-    sheet.shapes.push_back(ToRows(art::kAnswerBox));
-    sheet.shapes.push_back(ToRows(art::kDefeatMessage));
-    sheet.shapes.push_back(ToRows(art::kWinMessage));
+    for (const tShapeArt& shape : kShapeArt) {
+        const Rows rows(shape.picture.begin(), shape.picture.end());
+        sheet.shapes.push_back(shape.bMirrored ? Mirror(rows) : rows);
+    }
     sheet.icon = ToRows(art::kIcon);
     for (const tPopArt& piece : kPopArt) sheet.balloon.push_back(ToRows(piece));
     return sheet;
