@@ -1,6 +1,6 @@
 // The probe of the Win32 backend, run under Wine on a virtual X desktop: it asks
-// the X server itself what is shown (through vpq_x_ask, a Linux program, as a
-// Windows program has no X connection of its own), finds a window's X window
+// the X server itself what is shown (through vpq_shape_dump and vpq_x_ask, Linux
+// programs, as a Windows program has no X connection of its own), finds a window's X window
 // through Wine's window property, and acts as the user with real X input
 // (xdotool), except for typed kanji, which come through SendInput.
 #include "platform/win32/system.h"
@@ -110,19 +110,21 @@ bool RunUnix(const std::string& sCommand, std::string* output = nullptr) {
     return bOk;
 }
 
-std::string XAsk(const std::string& sQuestion) {
-    static const std::string sTool = [] {
-        const char* s = std::getenv("VPQ_X_ASK");
-        return std::string(s ? s : "");
-    }();
-    if (sTool.empty()) {
-        ADD_FAILURE() << "VPQ_X_ASK does not name vpq_x_ask";
+// Runs one of the project's X tools, named by an environment variable.
+std::string AskTool(const char* sVariable, const std::string& sArguments) {
+    const char* sTool = std::getenv(sVariable);
+    if (sTool == nullptr || *sTool == '\0') {
+        ADD_FAILURE() << sVariable << " does not name the tool";
         return "";
     }
     std::string sAnswer;
-    if (!RunUnix(sTool + " " + sQuestion, &sAnswer))
+    if (!RunUnix(std::string(sTool) + " " + sArguments, &sAnswer))
         return "";
     return sAnswer;
+}
+
+std::string XAsk(const std::string& sQuestion) {
+    return AskTool("VPQ_X_ASK", sQuestion);
 }
 
 void Xdotool(const std::string& sArguments) {
@@ -139,7 +141,7 @@ POINT CentreOf(const ::RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// What vpq_x_ask says about one window.
+// What vpq_shape_dump says about one window.
 struct XWindow {
     bool bExists = false;
     PixelRect geometry{0, 0, 0, 0};
@@ -150,7 +152,7 @@ struct XWindow {
 
 XWindow AskWindow(uint32_t nWindow) {
     XWindow w;
-    std::istringstream lines(XAsk("window " + std::to_string(nWindow)));
+    std::istringstream lines(AskTool("VPQ_SHAPE_DUMP", std::to_string(nWindow)));
     std::string sLine;
     while (std::getline(lines, sLine)) {
         std::istringstream fields(sLine);
@@ -427,10 +429,7 @@ class Win32Probe : public Probe {
         const XWindow w = AskWindow(Id(window));
         if (w.bExists && w.bOverride)
             return w.bViewable ? TaskbarView::Overlay : TaskbarView::NotManaged;
-        std::istringstream clients(XAsk("clients"));
-        bool bManaged = false;
-        for (uint32_t nClient; clients >> nClient;) bManaged = bManaged || nClient == Id(window);
-        if (!bManaged)
+        if (!IsClient(window))
             return TaskbarView::NotManaged;
         return Has(w.state, "_NET_WM_STATE_SKIP_TASKBAR") ? TaskbarView::Skipped
                                                           : TaskbarView::Listed;
@@ -479,8 +478,23 @@ class Win32Probe : public Probe {
     void Click(platform::Form& form, platform::CommandButton&, double nX, double nY) override {
         ClickAt(form, 1, nX, nY);
     }
+    // The user clicks the close box. Wine draws a tool window's frame itself, so
+    // the close box is Wine's (no window manager's), found where the window itself
+    // says it is.
     void RequestClose(platform::Form& form) override {
-        XAsk("close " + std::to_string(Id(WindowOf(form))));
+        HWND hwnd = platform::win32::NativeWindow(form);
+        ::RECT outer{};
+        ::GetWindowRect(hwnd, &outer);
+        for (int y = outer.top; y < outer.top + 40; ++y) {
+            for (int x = outer.right - 1; x > outer.right - 80; --x) {
+                const LRESULT nHit = ::SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+                if (nHit == HTCLOSE) {
+                    ClickAtScreen({x - 2, y + 2});
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "the window has no close box";
     }
     void ChooseInNextMenu(platform::MenuItem&, std::vector<std::string> path) override {
         chooser_.Arm(std::move(path));
@@ -513,6 +527,15 @@ class Win32Probe : public Probe {
 
   private:
     static uint32_t Id(WindowRef window) { return static_cast<uint32_t>(window); }
+
+    // In the window manager's client list.
+    bool IsClient(WindowRef window) {
+        std::istringstream clients(XAsk("clients"));
+        for (uint32_t nClient; clients >> nClient;)
+            if (nClient == Id(window))
+                return true;
+        return false;
+    }
 
     void ClickAt(platform::Form& form, int nXButton, double nX, double nY) {
         const auto origin = Geometry(WindowOf(form));
