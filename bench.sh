@@ -7,6 +7,8 @@
 #                          the floor program, peak memory, the frame period
 #   ./bench.sh endurance   a million headless frames, and the real binary left
 #                          lingering for ten minutes after a defeat
+#   ./bench.sh fuzz        the region-data readers fuzzed for ten minutes each
+#                          (VPQ_FUZZ_SECONDS), going on from the corpus of earlier runs
 #
 # Medians and ratios are what to quote: absolute times on shared machines drift.
 set -euo pipefail
@@ -15,9 +17,18 @@ source scripts/setup.sh
 
 mode=${1:-all}
 case $mode in
-    all | endurance) ;;
-    *) echo "usage: $0 [endurance]" >&2; exit 2 ;;
+    all | endurance | fuzz) ;;
+    *) echo "usage: $0 [endurance | fuzz]" >&2; exit 2 ;;
 esac
+
+if [[ $mode == fuzz ]]; then
+    vpq_install_packages
+    vpq_build_fuzz build/fuzz
+    for target in region_block shape_stores; do
+        tests/fuzz/run-fuzz.sh build/fuzz "$target" "${VPQ_FUZZ_SECONDS:-600}"
+    done
+    exit 0
+fi
 
 # What the benchmarks need beyond the game's own packages.
 VPQ_PACKAGES+=(xrestop)
