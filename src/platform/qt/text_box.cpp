@@ -111,4 +111,9 @@ bool TextBox::HasFocus() const {
     return impl_->edit && impl_->edit->hasFocus();
 }
 
+void TextBox::SetMaxLength(int32_t nCharacters) {
+    if (impl_->edit)
+        impl_->edit->setMaxLength(nCharacters > 0 ? nCharacters : 32767);  // Qt's own default
+}
+
 }  // namespace platform
