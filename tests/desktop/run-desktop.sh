@@ -58,8 +58,6 @@ wait_until() {
 Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset \
     3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
-# The command may take the X server away (tests of its loss).
-export VPQ_DESKTOP_SERVER_PID=$!
 display_known() { [[ -s $scratch/display ]] && grep -q '^[0-9]' "$scratch/display"; }
 wait_until "Xvfb" display_known || { cat "$scratch/xvfb.log" >&2; exit 1; }
 DISPLAY=:$(head -n1 "$scratch/display")

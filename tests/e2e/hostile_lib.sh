@@ -71,3 +71,20 @@ e2e_is_menu() {
     [[ $EV_KIND == map && ${EV[7]} == 1 ]] && e2e_is VPQ || return 1
     ! e2e_is VPQ $STRIP_W $STRIP_H && ! e2e_is VPQ $MESSAGE_W $MESSAGE_H
 }
+
+# The process of the X server that DISPLAY names: the one holding the socket it
+# listens on (the kernel's table of local sockets gives the socket's inode).
+e2e_x_server_pid() {
+    local number=${DISPLAY#*:} inode fd
+    number=${number%%.*}
+    inode=$(awk -v path="/tmp/.X11-unix/X$number" '$6 == "01" && ($8 == path || $8 == "@" path) { print $7; exit }' /proc/net/unix)
+    [[ -n $inode ]] || return 1
+    for fd in /proc/[0-9]*/fd/*; do
+        if [[ $(readlink "$fd" 2>/dev/null) == "socket:[$inode]" ]]; then
+            fd=${fd#/proc/}
+            echo "${fd%%/*}"
+            return 0
+        fi
+    done
+    return 1
+}

@@ -14,7 +14,7 @@ shift
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/hostile_lib.sh"
 
-[[ -n ${VPQ_DESKTOP_SERVER_PID:-} ]] || e2e_fail "no X server to take away (run under run-desktop.sh)"
+server_pid=$(e2e_x_server_pid) || e2e_fail "cannot tell which process serves DISPLAY $DISPLAY"
 # Late enough to tell a prompt end from one after the 3 s pause or a 200 ms fade
 # step, with room for a loaded machine.
 readonly PROMPT_SECONDS=1
@@ -90,7 +90,7 @@ game_pid=$(pgrep -P "$(awk '$2 == "started" { print $3; exit }' "$e2e_log")" -x 
 
 e2e_note "taking the X server away at $place"
 gone_at=$(e2e_now)
-kill -KILL "$VPQ_DESKTOP_SERVER_PID"
+kill -KILL "$server_pid"
 if ! e2e_wait_exit_beside "$PROMPT_SECONDS"; then
     e2e_wait_exit_beside 10 || e2e_fail "the game still runs 10 s after the X server went away at $place"
     e2e_fail "the game ended $((($(e2e_now) - gone_at) / 1000)) ms after the X server went away at $place," \
