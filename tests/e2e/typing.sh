@@ -57,25 +57,10 @@ type_word() {
     wait_field shows_text 3 "does not show the typed \"$1\""
 }
 
-# read_balloon: the word on the balloon, read off its pixels. The piece may be
-# mapped before it is painted, so the word counts once two reads in a row find
-# the same word clearly nearer than any other.
+# read_balloon: the word on the balloon, into WORD.
 read_balloon() {
-    local deadline word best second last=
-    deadline=$(e2e_after 2)
-    while :; do
-        read -r word best second < <("$SCREEN_READ" word "$center") || e2e_fail "cannot read the balloon"
-        if awk -v b="$best" -v s="$second" 'BEGIN { exit !(b * 4 < s) }'; then
-            [[ $word == "$last" ]] && break
-            last=$word
-        else
-            last=
-        fi
-        e2e_past "$deadline" && e2e_fail "the balloon reads as no word clearly (best $word at $best, next at $second)"
-        e2e_events_for 0.05 watch_event
-    done
-    WORD=$word
-    e2e_note "the balloon says $WORD (distance $best, next $second)"
+    e2e_read_word "$center" watch_event
+    e2e_note "the balloon says $WORD (distance $E2E_WORD_BEST, next $E2E_WORD_NEXT)"
 }
 
 # answer_wrongly: a word of the list that is not the balloon's, and Enter.
