@@ -6,6 +6,7 @@
 #   storm.sh KIND VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS
 #
 # KIND: keys (a thousand keys as fast as the X server takes them, then Enter),
+# typing (the same with ten thousand keys: what a long text costs each key),
 # paste (100,000 characters pasted into the answer box, then Enter), clicks (left
 # clicks on a figure and on the answer box, right clicks piling up on the box,
 # menu cycles on figures and on the box, the version box opened again and again).
@@ -86,12 +87,15 @@ menu_cycle() {
     done
 }
 
+# storm_keys [COUNT]: COUNT letter keys (a thousand), then Enter.
 storm_keys() {
     local keys=() i
-    for ((i = 0; i < 1000; i++)); do keys+=(a); done
+    for ((i = 0; i < ${1:-1000}; i++)); do keys+=(a); done
     xdotool key --delay 0 "${keys[@]}"
     xdotool key Return
 }
+
+storm_typing() { storm_keys 10000; }
 
 storm_paste() {
     local book=$e2e_scratch/book.txt deadline ink
