@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
+# The end-to-end Japanese input runs a real input method in a session bus of its own.
+VPQ_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
 vpq_install_packages
 vpq_build build/test -DCMAKE_BUILD_TYPE=Debug -DVPQ_SANITIZE=ON -DVPQ_TESTS=ON
 vpq_build_fuzz build/fuzz  # the test tree runs its targets for a bounded time
