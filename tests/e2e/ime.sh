@@ -197,7 +197,7 @@ while ((answered < ANSWERS)); do
     read_balloon
     if [[ -z ${ROMAJI[$WORD]:-} || -n ${USED_READINGS[${ROMAJI[$WORD]}]:-} ]]; then
         ((++skips <= MAX_SKIPS)) || e2e_fail "$skips balloons went unanswered"
-        e2e_note "Mozc has learnt the reading of $WORD this game: its balloon times out"
+        e2e_note "no reading of $WORD that Mozc has not learnt this game: its balloon times out"
         wait_turn_over 8
         continue
     fi
