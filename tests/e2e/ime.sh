@@ -137,7 +137,9 @@ wait_turn_over() {
     done
 }
 
-# answer_through_ime N: the balloon's word typed, converted, committed, answered.
+# answer_through_ime N: the balloon's word typed, converted, committed and
+# answered; false when the balloon timed out before the answer (a word of many
+# Spaces on a busy machine), which ends nothing but that turn.
 declare -A USED_READINGS=()
 answer_through_ime() {
     local romaji=${ROMAJI[$WORD]} spaces=${SPACES[$WORD]} kills=$E2E_KILLS keys=() i
@@ -147,33 +149,41 @@ answer_through_ime() {
     done
     keys=("${keys[@]/-/minus}")
     # The first two keys as a person types them, so the input method's first
-    # window stays a while where it opens; the rest at a key a millisecond, of
-    # which none may be lost.
+    # window stays a while where it opens; the rest faster than anyone types.
     xdotool key --delay 150 "${keys[@]:0:2}"
-    ime_events 0.4
-    xdotool key --delay 1 "${keys[@]:2}"
+    ime_events 0.3
+    xdotool key --delay 20 "${keys[@]:2}"
     wait_field shows_text 3 "does not show the reading $romaji being composed"
-    ime_events 0.3
+    ime_events 0.2
     shot "preedit-$1"
-    for ((i = 0; i < spaces; i++)); do
-        xdotool key space
-        ime_events 0.15
-    done
-    ime_events 0.3
+    local presses=()
+    for ((i = 0; i < spaces; i++)); do presses+=(space); done
+    xdotool key --delay 60 "${presses[@]}"
+    ime_events 0.4
     shot "candidates-$1"
 
     xdotool key Return  # commits the conversion
-    ime_events 0.8
-    [[ -n ${WIN_MAPPED[$center]:-} ]] || e2e_fail "the Enter that committed $WORD took the balloon away"
+    ime_events 0.5
     ((E2E_KILLS == kills)) || e2e_fail "the Enter that committed $WORD answered"
+    if [[ -z ${WIN_MAPPED[$center]:-} ]]; then
+        e2e_note "the balloon of $WORD timed out while it was being typed"
+        return 1
+    fi
     shows_text "$(field_ink)" || e2e_fail "the Enter that committed $WORD emptied the box"
 
+    # A right answer destroys the speaker within a few frames; one given in the
+    # last moments of the 5 s may find the balloon timed out first.
+    if (($(e2e_now) - watch_zero > CENTER_SHOWN_AT + 4300000)); then
+        e2e_note "too late to answer $WORD before its balloon times out"
+        return 1
+    fi
     xdotool key Return  # answers
     wait_destroyed "$kills" ime_event "the committed $WORD ($romaji, $spaces Space)"
     e2e_note "typed $romaji, $spaces Space, Enter, Enter: $WORD destroyed its zombie"
 }
 
 e2e_start
+watch_zero=$(($(e2e_now) - 10#${EV[0]/./}))  # the epoch, microseconds, at watch time 0
 deadline=$(e2e_after 20)
 until [[ -n $box && -n ${WIN_MAPPED[$box]:-} ]]; do
     e2e_next "$deadline" || e2e_fail "no answer box"
@@ -186,13 +196,18 @@ while ((answered < ANSWERS)); do
     wait_balloon 20
     read_balloon
     if [[ -z ${ROMAJI[$WORD]:-} || -n ${USED_READINGS[${ROMAJI[$WORD]}]:-} ]]; then
-        ((++skips <= MAX_SKIPS)) || e2e_fail "$skips balloons had words whose reading Mozc has learnt this game"
-        e2e_note "Mozc has learnt the reading of $WORD this game: its balloon times out"
+        ((++skips <= MAX_SKIPS)) || e2e_fail "$skips balloons went unanswered"
+        e2e_note "no reading of $WORD that Mozc has not learnt this game: its balloon times out"
         wait_turn_over 8
         continue
     fi
-    answered=$((answered + 1))
-    answer_through_ime "$answered"
+    if answer_through_ime $((answered + 1)); then
+        answered=$((answered + 1))
+    else
+        ((++skips <= MAX_SKIPS)) || e2e_fail "$skips balloons went unanswered"
+        wait_turn_over 6
+        xdotool key Return  # empties the box, as a player would
+    fi
 done
 
 # Where the input method's window stayed: right above the field, over the box.

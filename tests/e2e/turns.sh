@@ -7,13 +7,17 @@ readonly FIELD="18 12 81 13"
 # An empty field shows at most its caret; two typed kanji cover far more.
 readonly EMPTY_INK=15 TYPED_INK=40
 
-box= strip= center=
+# CENTER_SHOWN_AT: when the balloon was last shown, the watch's microseconds.
+box= strip= center= CENTER_SHOWN_AT=0
 watch_event() {
     e2e_track
     [[ $EV_KIND == map ]] || return 0
     if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
     if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
-    if e2e_is CENTER; then center=$EV_WIN; fi
+    if e2e_is CENTER; then
+        center=$EV_WIN
+        CENTER_SHOWN_AT=$((10#${EV[0]/./}))
+    fi
 }
 
 # wait_balloon SECONDS: until a balloon is shown.
