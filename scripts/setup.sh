@@ -6,8 +6,8 @@ set -euo pipefail
 VPQ_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox tint2 xdotool x11-utils imagemagick
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    xvfb openbox tint2 xdotool x11-utils imagemagick xclip
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
 )
 
@@ -71,4 +71,17 @@ vpq_build() {
     fi
     echo "setup: building $dir"
     cmake --build "$dir"
+}
+
+# vpq_build_fuzz DIR: the fuzz targets, built with clang (libFuzzer) in a tree of
+# their own.
+vpq_build_fuzz() {
+    local dir=$1
+    if [ ! -f "$dir/build.ninja" ]; then
+        echo "setup: configuring $dir (clang with libFuzzer)"
+        CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+            -DVPQ_TESTS=OFF -DVPQ_FUZZ=ON
+    fi
+    echo "setup: building the fuzz targets in $dir"
+    cmake --build "$dir" --target vpq_fuzz
 }

@@ -478,23 +478,19 @@ class Win32Probe : public Probe {
     void Click(platform::Form& form, platform::CommandButton&, double nX, double nY) override {
         ClickAt(form, 1, nX, nY);
     }
-    // The user clicks the close box. Wine draws a tool window's frame itself, so
-    // the close box is Wine's (no window manager's), found where the window itself
-    // says it is.
+    // The user clicks the close box, again now and then while the window stays:
+    // on a loaded desktop the first click may come before the window is in place.
     void RequestClose(platform::Form& form) override {
         HWND hwnd = platform::win32::NativeWindow(form);
-        ::RECT outer{};
-        ::GetWindowRect(hwnd, &outer);
-        for (int y = outer.top; y < outer.top + 40; ++y) {
-            for (int x = outer.right - 1; x > outer.right - 80; --x) {
-                const LRESULT nHit = ::SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y));
-                if (nHit == HTCLOSE) {
-                    ClickAtScreen({x - 2, y + 2});
-                    return;
-                }
-            }
-        }
-        ADD_FAILURE() << "the window has no close box";
+        if (!ClickCloseBox(hwnd))
+            return;
+        int nSteps = 0;
+        closer_.Start([this, hwnd, nSteps]() mutable {
+            if (!::IsWindow(hwnd) || !::IsWindowVisible(hwnd))
+                closer_.Stop();
+            else if (++nSteps % 25 == 0)
+                ClickCloseBox(hwnd);
+        });
     }
     void ChooseInNextMenu(platform::MenuItem&, std::vector<std::string> path) override {
         chooser_.Arm(std::move(path));
@@ -528,6 +524,23 @@ class Win32Probe : public Probe {
   private:
     static uint32_t Id(WindowRef window) { return static_cast<uint32_t>(window); }
 
+    // Wine draws a tool window's frame itself, so the close box is Wine's (no
+    // window manager's), found where the window itself says it is.
+    static bool ClickCloseBox(HWND hwnd) {
+        ::RECT outer{};
+        ::GetWindowRect(hwnd, &outer);
+        for (int y = outer.top; y < outer.top + 40; ++y) {
+            for (int x = outer.right - 1; x > outer.right - 80; --x) {
+                if (::SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+                    ClickAtScreen({x - 2, y + 2});
+                    return true;
+                }
+            }
+        }
+        ADD_FAILURE() << "the window has no close box";
+        return false;
+    }
+
     // In the window manager's client list.
     bool IsClient(WindowRef window) {
         std::istringstream clients(XAsk("clients"));
@@ -546,6 +559,7 @@ class Win32Probe : public Probe {
     }
 
     std::map<WindowRef, HWND> windows_;
+    ModalStepper closer_;
     MenuChooser chooser_;
     MessageBoxAnswerer answerer_;
 };

@@ -39,6 +39,7 @@ struct TextBox::Impl {
     HWND form = nullptr;
     Font font;
     bool bHideSelection = true;
+    int32_t nMaxLength = 0;  // no limit
 
     void Create(TextBox& box, const std::wstring& sText, const ::RECT& place) {
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
@@ -53,6 +54,8 @@ struct TextBox::Impl {
         if (editProc == nullptr)
             editProc = previous;
         ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), FALSE);
+        // A limit of 0 is the edit's own largest one, as the game's 0 is no limit.
+        ::SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(nMaxLength), 0);
         if (Form::Impl* owner = win32::FormOf(form))
             owner->focusControl = edit;
     }
@@ -114,6 +117,12 @@ void TextBox::SetHideSelection(bool bHide) {
     win32::ReleaseWindow(old);
     if (bHadFocus)
         ::SetFocus(impl_->edit);
+}
+
+// The edit counts UTF-16 units, as the contract does, and cuts a paste to what fits.
+void TextBox::SetMaxLength(int32_t nCharacters) {
+    impl_->nMaxLength = nCharacters > 0 ? nCharacters : 0;
+    ::SendMessageW(impl_->edit, EM_LIMITTEXT, static_cast<WPARAM>(impl_->nMaxLength), 0);
 }
 
 void TextBox::SetFocus() {
