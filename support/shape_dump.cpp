@@ -3,7 +3,6 @@
 //
 //   geometry X Y WIDTH HEIGHT      (origin in root coordinates)
 //   viewable 0|1
-//   override 0|1                   (placed by its program, beyond the window manager)
 //   state ATOM...                  (_NET_WM_STATE)
 //   shaped 0|1                     (whether a bounding shape is set)
 //   rect X Y WIDTH HEIGHT          (one line per rectangle of the bounding shape)
@@ -41,7 +40,6 @@ int main(int argc, char** argv) {
     std::printf("geometry %d %d %d %d\n", geometry->x, geometry->y, geometry->width,
                 geometry->height);
     std::printf("viewable %d\n", probe.Viewable(window) ? 1 : 0);
-    std::printf("override %d\n", probe.OverrideRedirect(window) ? 1 : 0);
     std::string sState = "state";
     for (const std::string& atom : probe.NetWmState(window)) sState += " " + atom;
     std::printf("%s\n", sState.c_str());

@@ -1,4 +1,4 @@
-// vpq_x_ask QUESTION: the X server's answers a test inside Wine cannot
+// vpq_x_ask QUESTION [WINDOW-ID]: the X server's answers a test inside Wine cannot
 // get itself (a Windows program has no X connection), one fact a line (what it
 // holds about one window comes from vpq_shape_dump):
 //
@@ -6,18 +6,27 @@
 //   workarea     X Y W H of the first desktop's work area
 //   focus        the window with the keyboard focus
 //   sync         "synced" once the window manager has handled everything asked of it
+//   override WIN 1 if the window is placed by its program itself, beyond the window
+//                manager (override-redirect), else 0
 //
 // Exit status: 0, 1 when the window manager did not answer, 2 on bad usage or no
 // display.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "x_probe.h"
 
 int main(int argc, char** argv) {
     const std::string sQuestion = argc >= 2 ? argv[1] : "";
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s clients | workarea | focus | sync\n", argv[0]);
+    const bool bNeedsWindow = sQuestion == "override";
+    const bool bRightCount = argc == (bNeedsWindow ? 3 : 2);
+    char* end = nullptr;
+    const auto window =
+        static_cast<uint32_t>(bNeedsWindow && bRightCount ? std::strtoul(argv[2], &end, 0) : 0);
+    if (!bRightCount || (bNeedsWindow && (end == argv[2] || *end != '\0'))) {
+        std::fprintf(stderr, "usage: %s clients | workarea | focus | sync | override WIN\n",
+                     argv[0]);
         return 2;
     }
     xprobe::XProbe probe;
@@ -38,6 +47,10 @@ int main(int argc, char** argv) {
     }
     if (sQuestion == "focus") {
         std::printf("%u\n", probe.InputFocus());
+        return 0;
+    }
+    if (sQuestion == "override") {
+        std::printf("%d\n", probe.OverrideRedirect(window) ? 1 : 0);
         return 0;
     }
     if (sQuestion == "sync") {

@@ -145,7 +145,7 @@ POINT CentreOf(const ::RECT& r) {
 struct XWindow {
     bool bExists = false;
     PixelRect geometry{0, 0, 0, 0};
-    bool bViewable = false, bOverride = false, bShaped = false;
+    bool bViewable = false, bShaped = false;
     std::vector<std::string> state;
     std::vector<platform::RECT> rects;
 };
@@ -163,8 +163,6 @@ XWindow AskWindow(uint32_t nWindow) {
             w.bExists = true;
         } else if (sWhat == "viewable") {
             fields >> w.bViewable;
-        } else if (sWhat == "override") {
-            fields >> w.bOverride;
         } else if (sWhat == "shaped") {
             fields >> w.bShaped;
         } else if (sWhat == "state") {
@@ -427,7 +425,7 @@ class Win32Probe : public Probe {
     // window in no taskbar either.
     TaskbarView Taskbar(WindowRef window) override {
         const XWindow w = AskWindow(Id(window));
-        if (w.bExists && w.bOverride)
+        if (w.bExists && XAsk("override " + std::to_string(Id(window))) == "1\n")
             return w.bViewable ? TaskbarView::Overlay : TaskbarView::NotManaged;
         if (!IsClient(window))
             return TaskbarView::NotManaged;
