@@ -52,7 +52,7 @@ Form::Impl* FormOf(HWND window) {
 }  // namespace win32
 
 // A fixed dialog's size is its client area; its frame lies around it.
-void Form::Impl::ApplyGeometry() {
+void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
     if (hwnd == nullptr)
         return;
     ::RECT place{win32::PixelsX(nLeft), win32::PixelsY(nTop), 0, 0};
@@ -101,39 +101,8 @@ std::string Form::Caption() const {
     return win32::Narrow(sCaption);
 }
 
-void Form::Move(double nLeft, double nTop) {
-    impl_->nLeft = RoundHalfEven(nLeft);
-    impl_->nTop = RoundHalfEven(nTop);
-    impl_->ApplyGeometry();
-}
-void Form::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    impl_->nWidth = RoundHalfEven(nWidth);
-    impl_->nHeight = RoundHalfEven(nHeight);
-    Move(nLeft, nTop);
-}
-void Form::SetLeft(double nLeft) {
-    Move(nLeft, impl_->nTop);
-}
-void Form::SetTop(double nTop) {
-    Move(impl_->nLeft, nTop);
-}
-void Form::SetWidth(double nWidth) {
-    Move(impl_->nLeft, impl_->nTop, nWidth, impl_->nHeight);
-}
-void Form::SetHeight(double nHeight) {
-    Move(impl_->nLeft, impl_->nTop, impl_->nWidth, nHeight);
-}
-int32_t Form::Left() const {
-    return impl_->nLeft;
-}
-int32_t Form::Top() const {
-    return impl_->nTop;
-}
-int32_t Form::Width() const {
-    return impl_->nWidth;
-}
-int32_t Form::Height() const {
-    return impl_->nHeight;
+void Form::PlaceChanged() {
+    impl_->ApplyGeometry(twips_.nLeft, twips_.nTop, twips_.nWidth, twips_.nHeight);
 }
 
 // The window is painted before it shows, so it has its looks at once, even when
@@ -143,7 +112,7 @@ void Form::Show() {
     if (::IsWindowVisible(hwnd))
         return;
     if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog)
-        Move((ScreenWidth() - impl_->nWidth) / 2, (ScreenHeight() - impl_->nHeight) / 2);
+        Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     // The dialog is shown active, a window for the window manager to frame. Any
     // other form is shown without activation; one with a text box asks for the
     // keyboard afterwards (activating it as it is shown would let Wine hand it to

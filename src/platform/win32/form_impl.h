@@ -55,7 +55,6 @@ struct Form::Impl {
     Form* owner = nullptr;
     FormStyle style = FormStyle::Borderless;
     HWND hwnd = nullptr;
-    int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;  // twips, as the game set them
     int64_t nShowCount = 0;
     Color nBackColor = RGB(240, 240, 240);  // the system's face colour
     Color nForeColor = RGB(0, 0, 0);
@@ -73,7 +72,8 @@ struct Form::Impl {
     int nButtons = 0;             // push buttons make the form read keys as a dialog does
     HWND defaultButton = nullptr;
 
-    void ApplyGeometry();
+    // Shows the window at the nearest pixels of the form's twips.
+    void ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);
     void Repaint();
     // Nothing but the back colour shows: the window is painted with one fill.
     bool ShowsOnlyItsColour() const;
