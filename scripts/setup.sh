@@ -11,10 +11,16 @@ VPQ_PACKAGES=(
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
 )
 
+# The Windows build and its tests under Wine (test.sh only).
+VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+
+# vpq_missing_packages [PACKAGE...]: those not installed (of VPQ_PACKAGES by default).
 vpq_missing_packages() {
     local missing=()
     local package
-    for package in "${VPQ_PACKAGES[@]}"; do
+    local wanted=("$@")
+    [ ${#wanted[@]} -gt 0 ] || wanted=("${VPQ_PACKAGES[@]}")
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
@@ -22,9 +28,10 @@ vpq_missing_packages() {
     echo "${missing[@]}"
 }
 
+# vpq_install_packages [PACKAGE...]: installs those missing (of VPQ_PACKAGES by default).
 vpq_install_packages() {
     local missing
-    missing=$(vpq_missing_packages)
+    missing=$(vpq_missing_packages "$@")
     if [ -z "$missing" ]; then
         echo "setup: every package VPQ needs is installed"
         return 0

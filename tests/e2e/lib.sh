@@ -23,6 +23,14 @@ GAME_STATUS=
 
 # e2e_stop: ends the watch and with it the game, if they still run.
 e2e_stop() {
+    # Nobody reads the watch from here on: its lines must not block it.
+    if [[ -n ${e2e_in:-} ]]; then
+        exec {e2e_in}<&-
+        e2e_in=
+    fi
+    if [[ -n ${E2E_WATCH[0]:-} ]]; then
+        eval "exec ${E2E_WATCH[0]}<&-"
+    fi
     if [[ -n $e2e_watch_pid ]] && kill -0 "$e2e_watch_pid" 2>/dev/null; then
         kill "$e2e_watch_pid" 2>/dev/null || true  # passes the end on to the game
         wait "$e2e_watch_pid" 2>/dev/null || true
