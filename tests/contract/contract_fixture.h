@@ -29,7 +29,8 @@ class ContractTest : public ::testing::Test {
         const contract::WindowRef window = probe.WindowOf(form);
         ASSERT_TRUE(WaitFor([&] {
             return probe.Viewable(window) &&
-                   probe.Taskbar(window) != contract::TaskbarView::NotManaged;
+                   (probe.PlacedByProgram(window) ||
+                    probe.Taskbar(window) != contract::TaskbarView::NotManaged);
         })) << "the form never came on the screen";
     }
 

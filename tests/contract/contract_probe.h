@@ -69,6 +69,9 @@ class Probe {
     virtual bool SkipsTaskbar(WindowRef window) = 0;
     virtual bool SkipsPager(WindowRef window) = 0;
     virtual TaskbarView Taskbar(WindowRef window) = 0;
+    // An overlay the program places and stacks itself, which no window manager
+    // manages (an override-redirect window on X11).
+    virtual bool PlacedByProgram(WindowRef window) = 0;
     virtual int32_t WorkAreaBottom() = 0;  // pixels
     virtual bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox& box) = 0;
     // Returns once the window manager has dealt with everything asked of it so far.

@@ -183,6 +183,10 @@ class QtProbe : public Probe {
             return TaskbarView::NotManaged;
         return SkipsTaskbar(window) ? TaskbarView::Skipped : TaskbarView::Listed;
     }
+    bool PlacedByProgram(WindowRef window) override {
+        const auto hints = x_.HintsOf(Id(window));
+        return hints && hints->bOverrideRedirect;
+    }
     int32_t WorkAreaBottom() override {
         const auto area = x_.WorkArea();
         return area ? area->y + area->height : -1;

@@ -16,7 +16,12 @@ TEST_P(TaskbarTest, EveryShowingOfAFormStaysOutOfTaskbarAndPager) {
     for (int nShowing = 1; nShowing <= 2; ++nShowing) {
         ShowAndWait(form);
         probe.SyncWithWindowManager();
-        EXPECT_EQ(probe.Taskbar(window), contract::TaskbarView::Skipped) << "showing " << nShowing;
+        // An overlay is no client of the window manager at all; a managed form is
+        // one that asks to be left out.
+        EXPECT_EQ(probe.Taskbar(window), probe.PlacedByProgram(window)
+                                             ? contract::TaskbarView::NotManaged
+                                             : contract::TaskbarView::Skipped)
+            << "showing " << nShowing;
         EXPECT_TRUE(probe.SkipsTaskbar(window));
         EXPECT_TRUE(probe.SkipsPager(window));
         form.Hide();

@@ -1,6 +1,8 @@
 // The clock, sleeping, and the yield to the window system.
 #include "platform/clock.h"
 #include "platform/qt/form_widget.h"
+#include "platform/qt/handlers.h"
+#include "platform/qt/stacking.h"
 #include "platform/qt/x11.h"
 
 #include <QApplication>
@@ -38,7 +40,9 @@ void DoEvents() {
         if (auto* form = dynamic_cast<qt::FormWidget*>(window))
             form->RepaintColourOnServer();
     }
+    qt::stacking::KeepOverlaysOnTop();
     qt::x11::Flush();
+    qt::RethrowHandlerFailure();  // a handler's failure goes on from its yield
 }
 
 }  // namespace platform

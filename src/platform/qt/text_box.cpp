@@ -10,6 +10,7 @@
 
 #include "platform/qt/child_widget.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/focus.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/handlers.h"
@@ -48,7 +49,7 @@ struct TextBox::Impl {
 };
 
 TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
-    parent.impl().bTakesFocus = true;
+    parent.impl().TakeKeyboard();
     auto* edit = new QLineEdit(parent.impl().widget.data());
     edit->setFrame(false);
     impl_->filter = new KeyDownFilter(*this);
@@ -103,8 +104,7 @@ void TextBox::SetFocus() {
     QLineEdit* edit = impl_->edit;
     if (!edit)
         return;
-    edit->window()->activateWindow();
-    edit->setFocus(Qt::OtherFocusReason);
+    qt::focus::GiveFocus(*edit);
 }
 
 bool TextBox::HasFocus() const {
