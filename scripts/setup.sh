@@ -7,7 +7,7 @@ VPQ_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox tint2 xdotool x11-utils imagemagick
+    xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
 )
 

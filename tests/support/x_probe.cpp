@@ -276,6 +276,22 @@ void XProbe::Activate(uint32_t window) {
     xcb_flush(connection_);
 }
 
+std::vector<uint32_t> XProbe::RootImage(const Rect& area) {
+    auto reply = Owned(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(area.x),
+                      static_cast<int16_t>(area.y), static_cast<uint16_t>(area.width),
+                      static_cast<uint16_t>(area.height), ~0u),
+        nullptr));
+    const std::size_t nPixels = static_cast<std::size_t>(area.width) * area.height;
+    if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < nPixels * 4)
+        return {};
+    const auto* data = reinterpret_cast<const uint32_t*>(xcb_get_image_data(reply.get()));
+    std::vector<uint32_t> pixels(data, data + nPixels);
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
 void XProbe::Raise(uint32_t window) {
     const uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);

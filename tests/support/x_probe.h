@@ -70,6 +70,9 @@ class XProbe {
     // Asks the window manager to activate and raise the window, as a click would.
     void Activate(uint32_t window);
     void Destroy(uint32_t window);
+    // What the screen shows in a rectangle of the root, row by row, as 0xRRGGBB
+    // (a 24-bit true-colour screen); empty if it cannot be read.
+    std::vector<uint32_t> RootImage(const Rect& area);
     // Puts a window of the root on top of its siblings.
     void Raise(uint32_t window);
 

@@ -68,6 +68,16 @@ xcb_get_property_cookie_t AskCardinals(xcb_connection_t* c, xcb_window_t window,
     return xcb_get_property(c, 0, window, NamedAtom(c, name), type, 0, 64);
 }
 
+std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_query_tree_cookie_t cookie) {
+    std::vector<xcb_window_t> children;
+    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, cookie, nullptr)) {
+        const xcb_window_t* first = xcb_query_tree_children(tree);
+        children.assign(first, first + xcb_query_tree_children_length(tree));
+        std::free(tree);
+    }
+    return children;
+}
+
 struct Atoms {
     xcb_atom_t state, skipTaskbar, skipPager;
 };
@@ -245,17 +255,23 @@ std::optional<int> WorkAreaBottom(const QRect& monitor) {
     const xcb_screen_t* screen = DefaultScreen(c);
     const int nRootHeight = screen->height_in_pixels;
 
-    // The panels: the window manager's clients, and the root's own children for a
-    // taskbar that the window manager draws itself (icewm's).
+    // The panels: the window manager's clients, and the windows down to three
+    // levels below the root for a panel that no client list names (icewm's
+    // taskbar lies in two frames of its own).
     std::vector<xcb_window_t> windows;
     for (uint32_t id :
          Cardinals(c, AskCardinals(c, screen->root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)))
         windows.push_back(id);
-    if (xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr)) {
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        windows.insert(windows.end(), children, children + xcb_query_tree_children_length(tree));
-        std::free(tree);
+    std::vector<xcb_window_t> level{screen->root};
+    for (int nDepth = 1; nDepth <= 3 && !level.empty(); ++nDepth) {
+        std::vector<xcb_query_tree_cookie_t> trees;
+        for (xcb_window_t window : level) trees.push_back(xcb_query_tree(c, window));
+        level.clear();
+        for (xcb_query_tree_cookie_t tree : trees) {
+            const std::vector<xcb_window_t> children = Children(c, tree);
+            level.insert(level.end(), children.begin(), children.end());
+        }
+        windows.insert(windows.end(), level.begin(), level.end());
     }
     std::sort(windows.begin(), windows.end());
     windows.erase(std::unique(windows.begin(), windows.end()), windows.end());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "contract_fixture.h"
@@ -96,6 +97,33 @@ TEST_F(WindowModel, ABackgroundProgramDoesNotTakeTheKeyboardBack) {
     x.Activate(platform::qt::NativeWindowId(form));  // the player comes back
     EXPECT_TRUE(WaitFor([&] { return box.HasFocus(); })) << "the text box did not keep its focus";
     x.Destroy(editor);
+}
+
+}  // namespace
+
+namespace {
+
+// The version box: opened by the player from the menu, while the keyboard may be
+// anywhere; it comes up active, and Return presses its default button.
+TEST_F(WindowModel, ADialogOpensActiveAndReturnPressesItsDefaultButton) {
+    const uint32_t editor = x.MapForeignWindow(100, 100, 400, 300);
+    x.Activate(editor);
+    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == editor; }));
+
+    platform::Form dialog(platform::FormStyle::FixedDialog);
+    dialog.Move(0, 0, 3945, 1125);
+    platform::CommandButton ok{dialog};
+    ok.Move(3075, 120, 795, 345);
+    ok.SetCaption("OK");
+    ok.SetDefault(true);
+    int nClicks = 0;
+    ok.OnClick = [&] { ++nClicks; };
+    ShowAndWait(dialog);
+    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == platform::qt::NativeWindowId(dialog); }))
+        << "the dialog opened without the keyboard";
+    x.Destroy(editor);
+    ASSERT_EQ(std::system("xdotool key Return"), 0);
+    EXPECT_TRUE(WaitFor([&] { return nClicks == 1; })) << "Return did not press OK";
 }
 
 }  // namespace
