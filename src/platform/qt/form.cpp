@@ -66,17 +66,21 @@ void Form::Impl::TakeKeyboard() {
     managed->setWindowTitle(old->windowTitle());
     CreateNative(*managed, style, false);
     widget = managed;
-    ApplyGeometry();
+    ApplyPixels(placed);
     old->owner = nullptr;
     qt::ReleaseLater(old);
 }
 
 // The game's (0, 0) is the primary monitor's top-left corner.
-void Form::Impl::ApplyGeometry() {
+void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
+    ApplyPixels(
+        QRect(qt::PixelsX(nLeft), qt::PixelsY(nTop), qt::PixelsX(nWidth), qt::PixelsY(nHeight)));
+}
+
+void Form::Impl::ApplyPixels(const QRect& pixels) {
+    placed = pixels;
     if (!widget)
         return;
-    const QRect pixels(qt::PixelsX(nLeft), qt::PixelsY(nTop), qt::PixelsX(nWidth),
-                       qt::PixelsY(nHeight));
     if (style == FormStyle::FixedDialog)
         widget->setFixedSize(pixels.size());
     widget->setGeometry(pixels.translated(qt::StageOrigin()));
@@ -91,7 +95,11 @@ Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
     widget->setFont(qt::ToQFont(impl_->font));
     CreateNative(*widget, style, impl_->IsOverlay());
     impl_->widget = widget;
-    impl_->ApplyGeometry();
+    PlaceChanged();
+}
+
+void Form::PlaceChanged() {
+    impl_->ApplyGeometry(twips_.nLeft, twips_.nTop, twips_.nWidth, twips_.nHeight);
 }
 
 Form::~Form() {
@@ -112,48 +120,13 @@ std::string Form::Caption() const {
     return impl_->widget ? impl_->widget->windowTitle().toStdString() : std::string();
 }
 
-void Form::Move(double nLeft, double nTop) {
-    impl_->nLeft = RoundHalfEven(nLeft);
-    impl_->nTop = RoundHalfEven(nTop);
-    impl_->ApplyGeometry();
-}
-void Form::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    impl_->nWidth = RoundHalfEven(nWidth);
-    impl_->nHeight = RoundHalfEven(nHeight);
-    Move(nLeft, nTop);
-}
-void Form::SetLeft(double nLeft) {
-    Move(nLeft, impl_->nTop);
-}
-void Form::SetTop(double nTop) {
-    Move(impl_->nLeft, nTop);
-}
-void Form::SetWidth(double nWidth) {
-    Move(impl_->nLeft, impl_->nTop, nWidth, impl_->nHeight);
-}
-void Form::SetHeight(double nHeight) {
-    Move(impl_->nLeft, impl_->nTop, impl_->nWidth, nHeight);
-}
-int32_t Form::Left() const {
-    return impl_->nLeft;
-}
-int32_t Form::Top() const {
-    return impl_->nTop;
-}
-int32_t Form::Width() const {
-    return impl_->nWidth;
-}
-int32_t Form::Height() const {
-    return impl_->nHeight;
-}
-
 void Form::Show() {
     qt::FormWidget* widget = impl_->widget;
     if (!widget || widget->isVisible())
         return;
     const bool bFirstShowing = ++impl_->nShowCount == 1;
     if (bFirstShowing && impl_->style == FormStyle::FixedDialog)
-        Move((ScreenWidth() - impl_->nWidth) / 2, (ScreenHeight() - impl_->nHeight) / 2);
+        Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
     widget->SyncServerBackground();
     widget->UpdatePaintMode();

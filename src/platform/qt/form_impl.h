@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,6 @@ namespace platform {
 struct Form::Impl {
     FormStyle style = FormStyle::Borderless;
     QPointer<qt::FormWidget> widget;
-    int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;  // twips, as the game set them
     int64_t nShowCount = 0;
     Color nForeColor = RGB(0, 0, 0);
     std::shared_ptr<const Picture> picture;
@@ -27,7 +27,11 @@ struct Form::Impl {
     bool IsOverlay() const { return !bTakesFocus && style == FormStyle::Borderless; }
     // A control that takes the keyboard was put on the form.
     void TakeKeyboard();
-    void ApplyGeometry();
+    void ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);  // twips
+
+  private:
+    QRect placed;  // the game's pixels from the stage's corner, as last applied
+    void ApplyPixels(const QRect& pixels);
 };
 
 }  // namespace platform
