@@ -230,6 +230,10 @@ std::optional<XProbe::Hints> XProbe::HintsOf(uint32_t window) {
     return hints;
 }
 
+std::vector<uint32_t> XProbe::CardinalsOf(uint32_t window, const char* property) {
+    return Cardinals(window, property, XCB_ATOM_CARDINAL);
+}
+
 std::vector<uint32_t> XProbe::StackingOrder() {
     auto tree =
         Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));

@@ -60,6 +60,8 @@ class XProbe {
         std::vector<std::string> types;  // _NET_WM_WINDOW_TYPE
     };
     std::optional<Hints> HintsOf(uint32_t window);
+    // A CARDINAL property of the window (empty when it has none).
+    std::vector<uint32_t> CardinalsOf(uint32_t window, const char* property);
     // The root's children from the bottom of the stack to its top.
     std::vector<uint32_t> StackingOrder();
     // The root's child that holds the window (its frame, or itself).

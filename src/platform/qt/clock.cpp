@@ -1,5 +1,6 @@
 // The clock, sleeping, and the yield to the window system.
 #include "platform/clock.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/stacking.h"
@@ -41,6 +42,7 @@ void DoEvents() {
             form->RepaintColourOnServer();
     }
     qt::stacking::KeepOverlaysOnTop();
+    qt::compositor::MarkNewFrames();
     qt::x11::Flush();
     qt::RethrowHandlerFailure();  // a handler's failure goes on from its yield
 }

@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include "platform/picture.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/focus.h"
 #include "platform/qt/fonts.h"
@@ -142,6 +143,8 @@ void Form::Show() {
         if (bActivate)
             widget->activateWindow();
         qt::x11::RequestSkipTaskbarAfterMap(*widget);
+        if (impl_->style == FormStyle::Borderless)
+            qt::compositor::OutlinedWindowShown(*widget);
     }
     qt::x11::Flush();
 }

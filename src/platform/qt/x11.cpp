@@ -188,6 +188,30 @@ void MarkOverlay(QWidget& window) {
                         XCB_ATOM_CARDINAL, 32, 1, &nNoShadow);
 }
 
+bool MarkFrameWithoutShadow(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr)
+        return true;  // nothing to mark
+    const xcb_window_t root = DefaultScreen(c)->root;
+    xcb_window_t frame = static_cast<xcb_window_t>(window.winId());
+    for (int nDepth = 0; nDepth < 4; ++nDepth) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t{XCB_NONE};
+        std::free(tree);
+        if (parent == XCB_NONE)
+            return false;
+        if (parent == root)
+            break;
+        frame = parent;
+    }
+    if (frame == static_cast<xcb_window_t>(window.winId()))
+        return false;  // not reparented (yet)
+    const uint32_t nNoShadow = 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, frame, NamedAtom(c, "_COMPTON_SHADOW"),
+                        XCB_ATOM_CARDINAL, 32, 1, &nNoShadow);
+    return true;
+}
+
 void MarkDialog(QWidget& window) {
     if (xcb_connection_t* c = Connection())
         SetAtomProperty(c, static_cast<xcb_window_t>(window.winId()), "_NET_WM_WINDOW_TYPE",

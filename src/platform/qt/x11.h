@@ -41,6 +41,9 @@ int DeviceScale(const QWidget& window);
 // Tells compositors what an overlay is, before it is mapped: a window that draws
 // no shadow (the outline is the whole figure).
 void MarkOverlay(QWidget& window);
+// Tells compositors that the window manager's frame around a managed window
+// draws no shadow; false while the window has no frame yet.
+bool MarkFrameWithoutShadow(QWidget& window);
 // Tells the window manager that a managed window is a dialog; Qt would only say
 // so with a transient-for hint pointing at a window that is never mapped.
 void MarkDialog(QWidget& window);

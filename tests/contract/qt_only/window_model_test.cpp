@@ -54,6 +54,27 @@ TEST_F(WindowModel, EachKindOfFormTellsTheWindowManagerWhatItIs) {
     }
 }
 
+// Compositors draw a shadow around a window's frame as a whole rectangle: no
+// outlined window of the program has one (picom reads _COMPTON_SHADOW).
+TEST_F(WindowModel, NoOutlinedWindowAsksForAShadow) {
+    platform::Form overlay;
+    platform::Form box;
+    platform::TextBox text{box};
+    for (platform::Form* form : {&overlay, &box}) {
+        form->Move(1500, 1500, 1500, 1500);
+        ASSERT_NE(
+            platform::SetWindowRgn(*form, platform::CreateRectRgnIndirect({0, 0, 50, 20}), true),
+            0);
+        ShowAndWait(*form);
+        const uint32_t window = platform::qt::NativeWindowId(*form);
+        EXPECT_TRUE(WaitFor([&] {
+            return x.CardinalsOf(x.TopLevelOf(window), "_COMPTON_SHADOW") ==
+                   std::vector<uint32_t>{0};
+        })) << (form == &box ? "the managed window's frame" : "the overlay")
+            << " asks for a shadow";
+    }
+}
+
 // Any window that comes above an overlay: here the frame of the player's editor,
 // raised as a window manager raises the window the player clicks.
 TEST_F(WindowModel, OverlaysGoBackAboveAWindowRaisedOverThem) {
