@@ -1,6 +1,6 @@
 #include "platform/qt/focus.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include "platform/qt/x11.h"
 
@@ -10,13 +10,8 @@ namespace {
 
 constexpr const char* kFirstActivation = "vpqFirstActivation";
 
-bool ProgramIsActive() {
-    std::vector<QWidget*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            windows.push_back(window);
-    }
-    return x11::KeyboardFocusIn(windows);
+bool HasKeyboard(const QWidget& window) {
+    return x11::KeyboardFocusIn({const_cast<QWidget*>(&window)});
 }
 
 }  // namespace
@@ -26,7 +21,7 @@ void AllowFirstActivation(QWidget& window) {
 }
 
 bool MayActivate(const QWidget& window) {
-    return ProgramIsActive() || window.property(kFirstActivation).toBool();
+    return window.property(kFirstActivation).toBool() || HasKeyboard(window);
 }
 
 void GiveFocus(QWidget& widget) {

@@ -125,8 +125,14 @@ TEST_F(WindowModel, ABackgroundProgramDoesNotTakeTheKeyboardBack) {
 namespace {
 
 // The version box: opened by the player from the menu, while the keyboard may be
-// anywhere; it comes up active, and Return presses its default button.
+// anywhere; it comes up active, a new balloon leaves it so, and Return presses its
+// default button.
 TEST_F(WindowModel, ADialogOpensActiveAndReturnPressesItsDefaultButton) {
+    platform::Form box;
+    platform::TextBox text{box};
+    box.Move(6000, 4500, 3000, 600);
+    ShowAndWait(box);
+    text.SetFocus();
     const uint32_t editor = x.MapForeignWindow(100, 100, 400, 300);
     x.Activate(editor);
     ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == editor; }));
@@ -140,11 +146,15 @@ TEST_F(WindowModel, ADialogOpensActiveAndReturnPressesItsDefaultButton) {
     int nClicks = 0;
     ok.OnClick = [&] { ++nClicks; };
     ShowAndWait(dialog);
-    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == platform::qt::NativeWindowId(dialog); }))
+    const uint32_t window = platform::qt::NativeWindowId(dialog);
+    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == window; }))
         << "the dialog opened without the keyboard";
-    x.Destroy(editor);
+    text.SetFocus();  // a new balloon
+    probe.SyncWithWindowManager();
+    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == window; }, 300)) << "a balloon took it";
     ASSERT_EQ(std::system("xdotool key Return"), 0);
     EXPECT_TRUE(WaitFor([&] { return nClicks == 1; })) << "Return did not press OK";
+    x.Destroy(editor);
 }
 
 }  // namespace
