@@ -31,13 +31,12 @@ QPoint StageOrigin() {
     return StageGeometry().topLeft();
 }
 
+namespace {
+
 // The union work area of the desktop (what Qt reads) spans every monitor; the
 // panels' struts tell the primary monitor's own. Qt keeps a monitor's top-left in
 // device pixels and scales only its size.
-int StageWorkAreaBottom() {
-    const QScreen* screen = Primary();
-    if (screen == nullptr)
-        return 0;
+int ReadWorkAreaBottom(const QScreen* screen) {
     const QRect logical = screen->geometry();
     const double nScale = screen->devicePixelRatio();
     const QRect device(logical.topLeft(),
@@ -49,6 +48,18 @@ int StageWorkAreaBottom() {
     }
     const QRect area = screen->availableGeometry();
     return area.y() + area.height() - logical.y();
+}
+
+}  // namespace
+
+// Read once, as the game reads the taskbar's place once, at start-up: every later
+// call (a burst's window reaches down to it) costs nothing.
+int StageWorkAreaBottom() {
+    const QScreen* screen = Primary();
+    if (screen == nullptr)
+        return 0;
+    static const int nBottom = ReadWorkAreaBottom(screen);
+    return nBottom;
 }
 
 }  // namespace qt
