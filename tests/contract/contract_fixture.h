@@ -29,8 +29,7 @@ class ContractTest : public ::testing::Test {
         const contract::WindowRef window = probe.WindowOf(form);
         ASSERT_TRUE(WaitFor([&] {
             return probe.Viewable(window) &&
-                   (probe.PlacedByProgram(window) ||
-                    probe.Taskbar(window) != contract::TaskbarView::NotManaged);
+                   probe.Taskbar(window) != contract::TaskbarView::NotManaged;
         })) << "the form never came on the screen";
     }
 

@@ -73,7 +73,6 @@ class HeadlessProbe : public Probe {
         const platform::Form* form = LiveForm(window);
         return form != nullptr && hl::Inspect(*form).bSkipPager;
     }
-    bool PlacedByProgram(WindowRef) override { return false; }
     TaskbarView Taskbar(WindowRef window) override {
         if (!Viewable(window))
             return TaskbarView::NotManaged;

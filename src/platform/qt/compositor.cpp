@@ -10,9 +10,10 @@ namespace platform::qt::compositor {
 
 namespace {
 
+// Never destroyed, like the forms that may still be shown at exit.
 std::vector<QPointer<QWidget>>& Unmarked() {
-    static std::vector<QPointer<QWidget>> windows;
-    return windows;
+    static auto* windows = new std::vector<QPointer<QWidget>>;
+    return *windows;
 }
 
 }  // namespace

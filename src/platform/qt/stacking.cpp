@@ -17,7 +17,8 @@ namespace {
 struct Overlays {
     std::vector<QPointer<QWidget>> shown;  // bottom to top
     bool bCovered = false;
-    uint32_t root = 0;  // watched for its top-level windows once non-zero
+    uint32_t root = 0;               // watched for its top-level windows once non-zero
+    std::vector<uint32_t> requests;  // the atoms of the window manager's requests
 
     bool Holds(uint32_t id) const {
         return std::any_of(shown.begin(), shown.end(), [id](const QPointer<QWidget>& w) {
@@ -32,9 +33,11 @@ struct Overlays {
     }
 };
 
+// Never destroyed: forms unloaded at exit, after every static object of this
+// file is gone, still take themselves off it.
 Overlays& TheOverlays() {
-    static Overlays overlays;
-    return overlays;
+    static Overlays* overlays = new Overlays;
+    return *overlays;
 }
 
 // Hears of the screen's top-level windows being mapped or restacked (the root's
@@ -54,6 +57,11 @@ class StackingWatch : public QAbstractNativeEventFilter {
                     return false;  // a window's own event: Qt's
                 Note(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
                 return true;
+            case XCB_CLIENT_MESSAGE:
+                // Requests to the window manager, sent to the root, which its
+                // substructure mask now shows to this program as well (Qt would
+                // warn of each); nothing else is ever sent that way.
+                return IsWindowManagerRequest(event);
             case XCB_UNMAP_NOTIFY:
             case XCB_CREATE_NOTIFY:
             case XCB_DESTROY_NOTIFY:
@@ -71,6 +79,11 @@ class StackingWatch : public QAbstractNativeEventFilter {
         if (!overlays.Holds(window))
             overlays.bCovered = true;
     }
+    static bool IsWindowManagerRequest(const xcb_generic_event_t* event) {
+        const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        const std::vector<uint32_t>& requests = TheOverlays().requests;
+        return std::find(requests.begin(), requests.end(), e->type) != requests.end();
+    }
     // Each of these events names the window it was selected on first, the window
     // it is about second; the root's copy of a child's event is ours alone.
     static bool FromRoot(const xcb_generic_event_t* event) {
@@ -85,8 +98,15 @@ void WatchOnce() {
     if (bWatching || QCoreApplication::instance() == nullptr)
         return;
     bWatching = true;
-    static StackingWatch watch;
-    QCoreApplication::instance()->installNativeEventFilter(&watch);
+    // As long-lived as the application, which is never destroyed either.
+    QCoreApplication::instance()->installNativeEventFilter(new StackingWatch);
+    for (const char* name :
+         {"_NET_WM_STATE", "_NET_ACTIVE_WINDOW", "WM_CHANGE_STATE", "_KDE_WM_CHANGE_STATE",
+          "_NET_CLOSE_WINDOW", "_NET_MOVERESIZE_WINDOW", "_NET_WM_MOVERESIZE",
+          "_NET_RESTACK_WINDOW", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_DESKTOP",
+          "_NET_CURRENT_DESKTOP", "_NET_NUMBER_OF_DESKTOPS", "_NET_SHOWING_DESKTOP",
+          "_NET_WM_FULLSCREEN_MONITORS"})
+        TheOverlays().requests.push_back(x11::AtomNamed(name));
     TheOverlays().root = x11::WatchScreenStacking();
 }
 

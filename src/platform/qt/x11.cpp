@@ -31,10 +31,10 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 
 // Atoms by name, asked of the server once each.
 xcb_atom_t NamedAtom(xcb_connection_t* c, const char* name) {
-    static std::map<std::string, xcb_atom_t> known;
-    auto it = known.find(name);
-    if (it == known.end())
-        it = known.emplace(name, Atom(c, name)).first;
+    static auto* known = new std::map<std::string, xcb_atom_t>;  // used until the very end
+    auto it = known->find(name);
+    if (it == known->end())
+        it = known->emplace(name, Atom(c, name)).first;
     return it->second;
 }
 
@@ -255,6 +255,11 @@ void RaiseToTop(const std::vector<QWidget*>& windows) {
     for (QWidget* window : windows)
         xcb_configure_window(c, static_cast<xcb_window_t>(window->winId()),
                              XCB_CONFIG_WINDOW_STACK_MODE, &above);
+}
+
+uint32_t AtomNamed(const char* name) {
+    xcb_connection_t* c = Connection();
+    return c ? NamedAtom(c, name) : 0;
 }
 
 uint32_t WatchScreenStacking() {

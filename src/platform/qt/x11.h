@@ -55,6 +55,8 @@ bool KeyboardFocusIn(const std::vector<QWidget*>& windows);
 // Puts the windows on top of every other window of the screen, in this order
 // (the last one topmost).
 void RaiseToTop(const std::vector<QWidget*>& windows);
+// The atom of this name (0 when not on X11).
+uint32_t AtomNamed(const char* name);
 // Lets the program hear of every window of the screen that is mapped or
 // restacked; returns the root window whose children are watched (0 if none).
 uint32_t WatchScreenStacking();
