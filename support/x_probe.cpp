@@ -97,15 +97,7 @@ bool XProbe::OverrideRedirect(uint32_t window) {
 }
 
 std::vector<std::string> XProbe::NetWmState(uint32_t window) {
-    std::vector<std::string> names;
-    for (uint32_t atom : Cardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM)) {
-        auto reply = Owned(
-            xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
-        if (reply)
-            names.emplace_back(xcb_get_atom_name_name(reply.get()),
-                               xcb_get_atom_name_name_length(reply.get()));
-    }
-    return names;
+    return AtomNames(Cardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM));
 }
 
 std::vector<uint32_t> XProbe::ClientList() {
@@ -208,6 +200,117 @@ bool XProbe::SyncWithWindowManager(int nDeadlineMs) {
     xcb_destroy_window(connection_, scratch);
     xcb_flush(connection_);
     return bAnswered;
+}
+
+}  // namespace xprobe
+
+namespace xprobe {
+
+std::vector<std::string> XProbe::AtomNames(const std::vector<uint32_t>& atoms) {
+    std::vector<std::string> names;
+    for (uint32_t atom : atoms) {
+        auto reply = Owned(
+            xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+        if (reply)
+            names.emplace_back(xcb_get_atom_name_name(reply.get()),
+                               xcb_get_atom_name_name_length(reply.get()));
+    }
+    return names;
+}
+
+std::optional<XProbe::Hints> XProbe::HintsOf(uint32_t window) {
+    auto attributes = Owned(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    if (!attributes)
+        return std::nullopt;
+    Hints hints;
+    hints.bOverrideRedirect = attributes->override_redirect != 0;
+    const std::vector<uint32_t> wmHints = Cardinals(window, "WM_HINTS", XCB_ATOM_WM_HINTS);
+    if (wmHints.size() >= 2 && (wmHints[0] & 1u) != 0)  // InputHint flag
+        hints.bInputHint = wmHints[1] != 0;
+    for (const std::string& name : AtomNames(Cardinals(window, "WM_PROTOCOLS", XCB_ATOM_ATOM)))
+        hints.bTakeFocus = hints.bTakeFocus || name == "WM_TAKE_FOCUS";
+    const std::vector<uint32_t> transient = Cardinals(window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    hints.transientFor = transient.empty() ? 0 : transient[0];
+    hints.types = AtomNames(Cardinals(window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM));
+    return hints;
+}
+
+std::vector<uint32_t> XProbe::CardinalsOf(uint32_t window, const char* property) {
+    return Cardinals(window, property, XCB_ATOM_CARDINAL);
+}
+
+std::vector<uint32_t> XProbe::StackingOrder() {
+    auto tree =
+        Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return {children, children + xcb_query_tree_children_length(tree.get())};
+}
+
+uint32_t XProbe::TopLevelOf(uint32_t window) {
+    for (;;) {
+        auto tree =
+            Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+        if (!tree || tree->parent == root_ || tree->parent == 0)
+            return tree ? window : 0;
+        window = tree->parent;
+    }
+}
+
+uint32_t XProbe::MapForeignWindow(int x, int y, int width, int height, bool bUnmanaged) {
+    const xcb_window_t window = xcb_generate_id(connection_);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const uint32_t values[] = {screen->white_pixel, bUnmanaged ? 1u : 0u};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, static_cast<int16_t>(x),
+                      static_cast<int16_t>(y), static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(connection_, window);
+    xcb_flush(connection_);
+    return window;
+}
+
+void XProbe::Activate(uint32_t window) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = Atom("_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = 2;  // from a pager: the user's own choice
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection_);
+}
+
+std::vector<uint32_t> XProbe::RootImage(const Rect& area) {
+    auto reply = Owned(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(area.x),
+                      static_cast<int16_t>(area.y), static_cast<uint16_t>(area.width),
+                      static_cast<uint16_t>(area.height), ~0u),
+        nullptr));
+    const std::size_t nPixels = static_cast<std::size_t>(area.width) * area.height;
+    if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < nPixels * 4)
+        return {};
+    const auto* data = reinterpret_cast<const uint32_t*>(xcb_get_image_data(reply.get()));
+    std::vector<uint32_t> pixels(data, data + nPixels);
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+void XProbe::Raise(uint32_t window) {
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(connection_);
+}
+
+void XProbe::Destroy(uint32_t window) {
+    xcb_destroy_window(connection_, window);
+    xcb_flush(connection_);
 }
 
 }  // namespace xprobe

@@ -53,6 +53,33 @@ class XProbe {
     // The window that has the keyboard focus (0 if none).
     uint32_t InputFocus();
 
+    // What the window tells the window manager and compositors of itself.
+    struct Hints {
+        bool bOverrideRedirect = false;
+        bool bInputHint = true;          // WM_HINTS input, true when not set
+        bool bTakeFocus = false;         // WM_TAKE_FOCUS among WM_PROTOCOLS
+        uint32_t transientFor = 0;       // WM_TRANSIENT_FOR, 0 if none
+        std::vector<std::string> types;  // _NET_WM_WINDOW_TYPE
+    };
+    std::optional<Hints> HintsOf(uint32_t window);
+    // A CARDINAL property of the window (empty when it has none).
+    std::vector<uint32_t> CardinalsOf(uint32_t window, const char* property);
+    // The root's children from the bottom of the stack to its top.
+    std::vector<uint32_t> StackingOrder();
+    // The root's child that holds the window (its frame, or itself).
+    uint32_t TopLevelOf(uint32_t window);
+    // A plain window of another client, mapped; the window manager manages it,
+    // unless it is unmanaged (override-redirect), as a window manager's frame is.
+    uint32_t MapForeignWindow(int x, int y, int width, int height, bool bUnmanaged = false);
+    // Asks the window manager to activate and raise the window, as a click would.
+    void Activate(uint32_t window);
+    void Destroy(uint32_t window);
+    // What the screen shows in a rectangle of the root, row by row, as 0xRRGGBB
+    // (a 24-bit true-colour screen); empty if it cannot be read.
+    std::vector<uint32_t> RootImage(const Rect& area);
+    // Puts a window of the root on top of its siblings.
+    void Raise(uint32_t window);
+
     // Asks the window manager to close the window, as its close box does.
     void RequestClose(uint32_t window);
 
@@ -71,6 +98,7 @@ class XProbe {
 
   private:
     uint32_t Atom(const char* name);
+    std::vector<std::string> AtomNames(const std::vector<uint32_t>& atoms);
     std::vector<uint32_t> Cardinals(uint32_t window, const char* property, uint32_t type);
 
     xcb_connection_t* connection_ = nullptr;

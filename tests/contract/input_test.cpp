@@ -71,7 +71,7 @@ TEST_F(TextBoxTest, TypingStopsAtTheLengthCap) {
     EXPECT_EQ(box.Text(), "注意注");
 }
 
-TEST_F(TextBoxTest, ShowingAnotherFormLeavesTheKeyboardWithTheTextBox) {
+TEST_F(TextBoxTest, ShowingOrClickingAnotherFormLeavesTheKeyboardWithTheTextBox) {
     ASSERT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }));
     // Right after the user typed, as when the game shows a balloon after an answer.
     probe.PressKey(box, {"Return", 13, 0});
@@ -82,6 +82,17 @@ TEST_F(TextBoxTest, ShowingAnotherFormLeavesTheKeyboardWithTheTextBox) {
     probe.SyncWithWindowManager();  // it has decided about the focus by now
     EXPECT_TRUE(probe.HoldsKeyboardFocus(form, box));
     EXPECT_TRUE(box.HasFocus());
+
+    // The player clicks a zombie: the next Enter still goes to the text box.
+    bool bClicked = false;
+    other.OnMouseDown = [&](int32_t, int32_t, double, double) { bClicked = true; };
+    probe.MouseDown(other, platform::vbLeftButton, 750, 750);
+    ASSERT_TRUE(WaitFor([&] { return bClicked; }));
+    probe.SyncWithWindowManager();
+    keys.clear();
+    probe.PressKey(box, {"Return", 13, 0});
+    EXPECT_TRUE(WaitFor([&] { return !keys.empty(); })) << "the click took the keyboard";
+    EXPECT_TRUE(probe.HoldsKeyboardFocus(form, box));
 }
 
 }  // namespace

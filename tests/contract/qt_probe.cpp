@@ -177,10 +177,14 @@ class QtProbe : public Probe {
         return Has(x_.NetWmState(Id(window)), "_NET_WM_STATE_SKIP_PAGER");
     }
     // What tint2 goes by: the window manager's client list and each client's state.
+    // An override-redirect window is an overlay, which no window manager lists.
     TaskbarView Taskbar(WindowRef window) override {
         const std::vector<uint32_t> clients = x_.ClientList();
-        if (std::find(clients.begin(), clients.end(), Id(window)) == clients.end())
-            return TaskbarView::NotManaged;
+        if (std::find(clients.begin(), clients.end(), Id(window)) == clients.end()) {
+            const auto hints = x_.HintsOf(Id(window));
+            return hints && hints->bOverrideRedirect && Viewable(window) ? TaskbarView::Overlay
+                                                                         : TaskbarView::NotManaged;
+        }
         return SkipsTaskbar(window) ? TaskbarView::Skipped : TaskbarView::Listed;
     }
     int32_t WorkAreaBottom() override {

@@ -1,5 +1,8 @@
 // Timers fire only where the program yields; the clock's differences hold across
 // its wrap.
+#include <stdexcept>
+#include <string>
+
 #include "contract_fixture.h"
 #include "platform/clock.h"
 #include "platform/form.h"
@@ -66,6 +69,31 @@ TEST_F(ContractTest, ClockDifferencesHoldAcrossTheWrap) {
             EXPECT_LT(nNow, nStart) << "the count wrapped";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A handler's failure is the failure of the yield that ran it, as if the handler
+// had been called there; the next yield goes on as usual.
+TEST_F(TimerTest, AHandlersFailureComesOutOfTheYieldThatRanIt) {
+    timer.OnTimer = [this] {
+        ++nFired;
+        timer.SetEnabled(false);
+        throw std::runtime_error("a broken handler");
+    };
+    timer.SetInterval(20);
+    timer.SetEnabled(true);
+    std::string sCaught;
+    try {
+        WaitFor([] { return false; }, 3000);
+    } catch (const std::runtime_error& failure) {
+        sCaught = failure.what();
+    }
+    EXPECT_EQ(sCaught, "a broken handler");
+    EXPECT_EQ(nFired, 1);
+    EXPECT_NO_THROW(platform::DoEvents());
 }
 
 }  // namespace

@@ -102,9 +102,12 @@ shot() {
 # choose_easy: 易しい (5 s a balloon) from the menu of the splash, by keyboard.
 choose_easy() {
     local menus=() deadline
-    # A menu is an override-redirect window of the game's.
+    # A menu is an override-redirect window named as the game, which is neither
+    # the strip nor an end message (the balloon's pieces and bursts are
+    # override-redirect windows too, of other names).
     new_menu() {
-        [[ $EV_KIND == map && ${EV[7]} == 1 && ${WIN_NAME[$EV_WIN]:-} != "$IM_WINDOW" ]]
+        [[ $EV_KIND == map && ${EV[7]} == 1 ]] && e2e_is VPQ || return 1
+        ! e2e_is VPQ $STRIP_W $STRIP_H && ! e2e_is VPQ $MESSAGE_W $MESSAGE_H
     }
     xdotool mousemove $((WIN_X[$box] + 12)) $((WIN_Y[$box] + 18)) click 3
     deadline=$(e2e_after 5)

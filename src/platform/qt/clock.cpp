@@ -15,7 +15,10 @@
 #include <thread>
 
 #include "platform/process.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/form_widget.h"
+#include "platform/qt/handlers.h"
+#include "platform/qt/stacking.h"
 #include "platform/qt/x11.h"
 
 namespace platform {
@@ -100,7 +103,10 @@ void DoEvents() {
         if (auto* form = dynamic_cast<qt::FormWidget*>(window))
             form->RepaintColourOnServer();
     }
+    qt::stacking::KeepOverlaysOnTop();
+    qt::compositor::MarkNewFrames();
     qt::x11::Flush();
+    qt::RethrowHandlerFailure();  // a handler's failure goes on from its yield
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@ struct CommandButton::Impl {
 };
 
 CommandButton::CommandButton(Form& parent) : impl_(std::make_unique<Impl>()) {
+    parent.impl().TakeKeyboard();
     auto* button = new QPushButton(parent.impl().widget.data());
     QObject::connect(button, &QPushButton::clicked, [this] { qt::CallHandler(OnClick); });
     button->show();

@@ -1,17 +1,70 @@
-// The primary screen: size, twips per pixel and the work area's bottom edge.
+// The primary monitor: size, twips per pixel and the work area's bottom edge.
 #include "platform/display.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <cmath>
+
+#include "platform/qt/stage.h"
+#include "platform/qt/x11.h"
 
 namespace platform {
 
+namespace qt {
+
 namespace {
 
+// Qt names the primary output first; without one, its first monitor is primary.
 const QScreen* Primary() {
     return qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
 }
+
+}  // namespace
+
+QRect StageGeometry() {
+    const QScreen* screen = Primary();
+    return screen ? screen->geometry() : QRect();
+}
+
+QPoint StageOrigin() {
+    return StageGeometry().topLeft();
+}
+
+namespace {
+
+// The union work area of the desktop (what Qt reads) spans every monitor; the
+// panels' struts tell the primary monitor's own. Qt keeps a monitor's top-left in
+// device pixels and scales only its size.
+int ReadWorkAreaBottom(const QScreen* screen) {
+    const QRect logical = screen->geometry();
+    const double nScale = screen->devicePixelRatio();
+    const QRect device(logical.topLeft(),
+                       QSize(static_cast<int>(std::lround(logical.width() * nScale)),
+                             static_cast<int>(std::lround(logical.height() * nScale))));
+    if (const std::optional<int> nBottom = x11::WorkAreaBottom(device)) {
+        // A device edge between two of the game's pixels: the strip stays above it.
+        return static_cast<int>(std::floor((*nBottom - device.y()) / nScale));
+    }
+    const QRect area = screen->availableGeometry();
+    return area.y() + area.height() - logical.y();
+}
+
+}  // namespace
+
+// Read once, as the game reads the taskbar's place once, at start-up: every later
+// call (a burst's window reaches down to it) costs nothing.
+int StageWorkAreaBottom() {
+    const QScreen* screen = Primary();
+    if (screen == nullptr)
+        return 0;
+    static const int nBottom = ReadWorkAreaBottom(screen);
+    return nBottom;
+}
+
+}  // namespace qt
+
+namespace {
 
 int32_t CaptionHeight() {
     const int nHeight = qApp ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
@@ -26,32 +79,27 @@ int32_t GetSystemMetrics(int32_t index) {
     switch (index) {
         case SM_CYCAPTION:
             return CaptionHeight();
-        case SM_CYFULLSCREEN: {
-            const QScreen* screen = Primary();
-            const QRect area = screen ? screen->availableGeometry() : QRect();
-            return area.y() + area.height() - CaptionHeight();
-        }
+        case SM_CYFULLSCREEN:
+            return qt::StageWorkAreaBottom() - CaptionHeight();
         default:
             return 0;
     }
 }
 
+// The game's pixels are those of a 96-dpi desktop; a desktop with a higher
+// resolution shows each of them as a square of whole device pixels.
 double TwipsPerPixelX() {
-    const QScreen* screen = Primary();
-    return screen ? 1440.0 / screen->logicalDotsPerInchX() : 15.0;
+    return 15.0;
 }
 double TwipsPerPixelY() {
-    const QScreen* screen = Primary();
-    return screen ? 1440.0 / screen->logicalDotsPerInchY() : 15.0;
+    return 15.0;
 }
 
 double ScreenWidth() {
-    const QScreen* screen = Primary();
-    return screen ? screen->geometry().width() * TwipsPerPixelX() : 0.0;
+    return qt::StageGeometry().width() * TwipsPerPixelX();
 }
 double ScreenHeight() {
-    const QScreen* screen = Primary();
-    return screen ? screen->geometry().height() * TwipsPerPixelY() : 0.0;
+    return qt::StageGeometry().height() * TwipsPerPixelY();
 }
 
 }  // namespace platform

@@ -1,14 +1,12 @@
 #include "platform/qt/display_check.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <QFileInfo>
-#include <QLibraryInfo>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <sstream>
 
 namespace platform::qt {
 
@@ -19,68 +17,95 @@ const char* Env(const char* name) {
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-bool XDisplayOpens() {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+// The value of one of Qt's own options ("-display :1", "--platform=xcb").
+std::optional<std::string> QtOption(int argc, char** argv, const std::string& sName) {
+    for (int i = 1; i < argc; ++i) {
+        std::string sArg = argv[i];
+        if (sArg.starts_with("--"))
+            sArg.erase(0, 1);
+        if (sArg == "-" + sName && i + 1 < argc)
+            return std::string(argv[i + 1]);
+        if (sArg.starts_with("-" + sName + "="))
+            return sArg.substr(sName.size() + 2);
+    }
+    return std::nullopt;
+}
+
+bool XDisplayOpens(const char* display) {
+    xcb_connection_t* c = xcb_connect(display, nullptr);
     const bool bOpens = xcb_connection_has_error(c) == 0;
     xcb_disconnect(c);
     return bOpens;
 }
 
-bool WaylandDisplayOpens() {
-    const char* display = Env("WAYLAND_DISPLAY");
-    if (display == nullptr)
-        display = "wayland-0";
-    std::string path = display;
-    if (path.front() != '/') {
-        const char* runtime = Env("XDG_RUNTIME_DIR");
-        if (runtime == nullptr)
-            return false;
-        path = std::string(runtime) + "/" + path;
-    }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool bOpens =
-        fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        close(fd);
-    return bOpens;
+std::string NoDisplay(const char* display) {
+    if (Env("WAYLAND_DISPLAY") != nullptr && display == nullptr)
+        return "vpq: needs X11 (XWayland), but this Wayland session offers no X display "
+               "(DISPLAY is not set); enable XWayland, or run it under a virtual display: "
+               "xvfb-run ./run.sh";
+    return "vpq: no display found (DISPLAY " +
+           std::string(display ? "cannot be opened" : "is not set") +
+           "); run it on an X11 desktop, or under a virtual display: xvfb-run ./run.sh";
 }
 
-bool WaylandPluginInstalled() {
-    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    return QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so"));
-}
-
-bool Opens(const std::string& platform) {
-    if (platform.starts_with("xcb"))
-        return XDisplayOpens();
-    if (platform.starts_with("wayland"))
-        return WaylandDisplayOpens();
-    return true;  // offscreen, vnc and the like need no display to open
+void RoundScaleSetting(const char* name) {
+    if (const char* value = Env(name))
+        setenv(name, WholeScaleFactors(value).c_str(), 1);
 }
 
 }  // namespace
 
-std::string ChooseDisplay() {
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
-    if (const char* chosen = Env("QT_QPA_PLATFORM")) {
-        if (Opens(chosen))
-            return {};
-    } else if (XDisplayOpens()) {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        return {};
-    } else if (WaylandDisplayOpens() && WaylandPluginInstalled()) {
-        setenv("QT_QPA_PLATFORM", "wayland", 1);
-        return {};
+std::string WholeScaleFactors(const std::string& sFactors) {
+    std::string sResult;
+    std::stringstream entries(sFactors);
+    std::string sEntry;
+    bool bFirst = true;
+    while (std::getline(entries, sEntry, ';')) {
+        if (!bFirst)
+            sResult += ';';
+        bFirst = false;
+        const std::size_t nEquals = sEntry.rfind('=');
+        const std::string sName = nEquals == std::string::npos ? "" : sEntry.substr(0, nEquals + 1);
+        const std::string sValue = sEntry.substr(sName.size());
+        char* end = nullptr;
+        const double nFactor = std::strtod(sValue.c_str(), &end);
+        if (sValue.empty() || end == sValue.c_str() || !std::isfinite(nFactor)) {
+            sResult += sEntry;  // not a number: Qt will say what it makes of it
+            continue;
+        }
+        const long nWhole = std::max(1L, static_cast<long>(std::floor(nFactor + 0.5)));
+        sResult += sName + std::to_string(nWhole);
     }
-    return "vpq: no display found (DISPLAY " +
-           std::string(Env("DISPLAY") ? "cannot be opened" : "is not set") +
-           (Env("WAYLAND_DISPLAY") ? ", and no XWayland" : "") +
-           "); run it on an X11 or Wayland desktop, or under a virtual display: xvfb-run ./run.sh";
+    if (!sFactors.empty() && sFactors.back() == ';')
+        sResult += ';';
+    return sResult;
+}
+
+std::string ChooseDisplay(int argc, char** argv) {
+    // Pixel art scaled by 1.25 or 1.5 loses its pixels: every factor the desktop
+    // sets is made whole; the factor Qt derives from Xft.dpi is rounded likewise
+    // (the Round policy, set when the application is made).
+    RoundScaleSetting("QT_SCALE_FACTOR");
+    RoundScaleSetting("QT_SCREEN_SCALE_FACTORS");
+
+    const std::optional<std::string> displayOption = QtOption(argc, argv, "display");
+    const char* display = displayOption ? displayOption->c_str() : Env("DISPLAY");
+    std::string sPlatform = QtOption(argc, argv, "platform").value_or("");
+    if (sPlatform.empty() && Env("QT_QPA_PLATFORM") != nullptr)
+        sPlatform = Env("QT_QPA_PLATFORM");
+
+    // Windows placed at exact points and cut to outlines need X11; offscreen and
+    // the like (tools, tests) need no display at all.
+    if (sPlatform.starts_with("wayland"))
+        return "vpq: needs X11 (XWayland); it cannot place its windows on Wayland itself "
+               "(unset QT_QPA_PLATFORM or choose -platform xcb)";
+    if (!sPlatform.empty() && !sPlatform.starts_with("xcb"))
+        return {};
+    if (!XDisplayOpens(display))
+        return NoDisplay(display);
+    if (sPlatform.empty())
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return {};
 }
 
 }  // namespace platform::qt

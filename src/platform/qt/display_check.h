@@ -5,10 +5,15 @@
 
 namespace platform::qt {
 
-// Picks Qt's platform unless QT_QPA_PLATFORM names one: X11 (XWayland under a
-// Wayland session), or Wayland itself when no X display opens; and switches off
-// Qt's own scaling, so that a pixel is a device pixel. Returns the one line to
-// tell the user when no display can be used, empty otherwise.
-std::string ChooseDisplay();
+// Picks Qt's X11 platform (XWayland under a Wayland session) unless the user
+// named another on the command line (-platform) or in QT_QPA_PLATFORM, and makes
+// every desktop scale factor a whole number, so that the game is scaled as one
+// picture by whole pixels. Honours Qt's own -display option. Returns the one line
+// to tell the user when no usable display can be opened, empty otherwise.
+std::string ChooseDisplay(int argc, char** argv);
+
+// A scale-factor setting ("1.5", "2", "eDP-1=1.25;HDMI-1=1") with every factor
+// rounded to the nearest whole number, halves up, and never below 1.
+std::string WholeScaleFactors(const std::string& sFactors);
 
 }  // namespace platform::qt

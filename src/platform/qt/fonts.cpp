@@ -1,7 +1,9 @@
 #include "platform/qt/fonts.h"
 
 #include <QStringList>
+#include <algorithm>
 
+#include "platform/numbers.h"
 #include "platform/qt/convert.h"
 
 namespace platform::qt {
@@ -35,7 +37,9 @@ QFont ToQFont(const Font& font) {
     // The substitutes are named outright too, so that no fontconfig alias for an
     // unknown family can win over them.
     qfont.setFamilies(QStringList{family} + QFont::substitutes(family));
-    qfont.setPointSizeF(font.nSize);
+    // Points on a 96-dpi desktop, whatever the desktop's resolution: the text is
+    // part of the picture that the desktop's scale factor enlarges.
+    qfont.setPixelSize(std::max(1, RoundHalfEven(font.nSize * 96.0 / 72.0)));
     qfont.setBold(font.bBold);
     return qfont;
 }

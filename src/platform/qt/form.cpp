@@ -2,47 +2,99 @@
 #include "platform/form.h"
 
 #include "platform/picture.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/focus.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/handlers.h"
+#include "platform/qt/stacking.h"
+#include "platform/qt/stage.h"
 #include "platform/qt/x11.h"
 
 namespace platform {
 
 namespace {
 
-Qt::WindowFlags FlagsFor(FormStyle style) {
-    switch (style) {
-        case FormStyle::FixedDialog:
-            return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint;
-        case FormStyle::Borderless:
-        default:
-            return Qt::Tool | Qt::FramelessWindowHint;
-    }
+// No window of the program is transient for another: Qt would point such a hint
+// at its leader window, which is never mapped. A dialog says what it is by its
+// window type instead.
+Qt::WindowFlags FlagsFor(FormStyle style, bool bOverlay) {
+    if (style == FormStyle::FixedDialog)
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowCloseButtonHint;
+    if (bOverlay)  // override-redirect: no window manager moves, frames or focuses it
+        return Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
+               Qt::WindowDoesNotAcceptFocus;
+    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+}
+
+// The native window exists, hidden, from now on, with what the window manager and
+// compositors read of it.
+void CreateNative(qt::FormWidget& widget, FormStyle style, bool bOverlay) {
+    widget.winId();
+    if (bOverlay)
+        qt::x11::MarkOverlay(widget);
+    else if (style == FormStyle::FixedDialog)
+        qt::x11::MarkDialog(widget);
 }
 
 }  // namespace
 
+void Form::Impl::TakeKeyboard() {
+    if (bTakesFocus)
+        return;
+    const bool bWasOverlay = IsOverlay();
+    bTakesFocus = true;
+    if (!widget || !bWasOverlay)
+        return;
+    // From an overlay to a managed window, before the control is put on it: a
+    // window of the other kind takes the overlay's place.
+    qt::FormWidget* old = widget;
+    auto* managed = new qt::FormWidget(FlagsFor(style, false));
+    managed->owner = old->owner;
+    managed->backColor = old->backColor;
+    managed->picture = old->picture;
+    managed->printed = old->printed;
+    managed->lines = old->lines;
+    managed->defaultButton = old->defaultButton;
+    for (QWidget* child : old->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->setParent(managed);
+        child->show();
+    }
+    managed->setAttribute(Qt::WA_ShowWithoutActivating);
+    managed->setFont(old->font());
+    managed->setWindowTitle(old->windowTitle());
+    CreateNative(*managed, style, false);
+    widget = managed;
+    ApplyPixels(placed);
+    old->owner = nullptr;
+    qt::ReleaseLater(old);
+}
+
+// The game's (0, 0) is the primary monitor's top-left corner.
 void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
+    ApplyPixels(
+        QRect(qt::PixelsX(nLeft), qt::PixelsY(nTop), qt::PixelsX(nWidth), qt::PixelsY(nHeight)));
+}
+
+void Form::Impl::ApplyPixels(const QRect& pixels) {
+    placed = pixels;
     if (!widget)
         return;
-    const QRect pixels(qt::PixelsX(nLeft), qt::PixelsY(nTop), qt::PixelsX(nWidth),
-                       qt::PixelsY(nHeight));
     if (style == FormStyle::FixedDialog)
         widget->setFixedSize(pixels.size());
-    widget->setGeometry(pixels);
+    widget->setGeometry(pixels.translated(qt::StageOrigin()));
 }
 
 Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
     impl_->style = style;
-    auto* widget = new qt::FormWidget(FlagsFor(style));
+    auto* widget = new qt::FormWidget(FlagsFor(style, impl_->IsOverlay()));
     widget->owner = this;
     widget->backColor = qt::ToQColor(RGB(240, 240, 240));  // the system's face colour
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     widget->setFont(qt::ToQFont(impl_->font));
-    widget->winId();  // the native window exists, hidden, from now on
+    CreateNative(*widget, style, impl_->IsOverlay());
     impl_->widget = widget;
     PlaceChanged();
 }
@@ -55,6 +107,7 @@ Form::~Form() {
     if (qt::FormWidget* widget = impl_->widget) {
         widget->owner = nullptr;
         widget->hide();  // gone from the screen at once, even inside its own handler
+        qt::stacking::OverlayHidden(*widget);
         qt::x11::Flush();
         qt::ReleaseLater(widget);
     }
@@ -72,20 +125,34 @@ void Form::Show() {
     qt::FormWidget* widget = impl_->widget;
     if (!widget || widget->isVisible())
         return;
-    if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog)
+    const bool bFirstShowing = ++impl_->nShowCount == 1;
+    if (bFirstShowing && impl_->style == FormStyle::FixedDialog)
         Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
-    widget->setAttribute(Qt::WA_ShowWithoutActivating, !impl_->bTakesFocus);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
     widget->SyncServerBackground();
     widget->UpdatePaintMode();
-    widget->show();
-    qt::x11::RequestSkipTaskbarAfterMap(*widget);
+    if (impl_->IsOverlay()) {
+        qt::stacking::OverlayShown(*widget);
+        widget->show();
+    } else {
+        if (bFirstShowing && impl_->bTakesFocus)
+            qt::focus::AllowFirstActivation(*widget);
+        const bool bActivate = impl_->bTakesFocus && qt::focus::MayActivate(*widget);
+        widget->setAttribute(Qt::WA_ShowWithoutActivating, !bActivate);
+        widget->show();
+        if (bActivate)
+            widget->activateWindow();
+        qt::x11::RequestSkipTaskbarAfterMap(*widget);
+        if (impl_->style == FormStyle::Borderless)
+            qt::compositor::OutlinedWindowShown(*widget);
+    }
     qt::x11::Flush();
 }
 
 void Form::Hide() {
     if (impl_->widget) {
         impl_->widget->hide();
+        qt::stacking::OverlayHidden(*impl_->widget);
         qt::x11::Flush();
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,19 @@ struct Form::Impl {
     std::shared_ptr<const Picture> picture;
     Font font;
     double nCurrentX = 0, nCurrentY = 0;  // twips
-    // A form with a text box takes the focus when shown; any other never does.
+    // A form with a text box or a button takes the keyboard and is a window the
+    // window manager manages; any other is an overlay the program places, stacks
+    // and raises itself, and never takes the keyboard.
     bool bTakesFocus = false;
 
+    bool IsOverlay() const { return !bTakesFocus && style == FormStyle::Borderless; }
+    // A control that takes the keyboard was put on the form.
+    void TakeKeyboard();
     void ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);  // twips
+
+  private:
+    QRect placed;  // the game's pixels from the stage's corner, as last applied
+    void ApplyPixels(const QRect& pixels);
 };
 
 }  // namespace platform

@@ -35,13 +35,18 @@ FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
 }
 
+// Held at the device's resolution, so printed text is as sharp as the desktop
+// shows text, at the size of the scaled picture.
 QImage& FormWidget::PrintSurface() {
-    if (printed.width() < width() || printed.height() < height()) {
-        QImage grown(std::max(width(), printed.width()), std::max(height(), printed.height()),
+    const qreal nScale = x11::DeviceScale(*this);
+    const int nWidth = static_cast<int>(width() * nScale);
+    const int nHeight = static_cast<int>(height() * nScale);
+    if (printed.isNull() || printed.width() < nWidth || printed.height() < nHeight ||
+        printed.devicePixelRatio() != nScale) {
+        QImage grown(std::max(nWidth, printed.width()), std::max(nHeight, printed.height()),
                      QImage::Format_ARGB32_Premultiplied);
+        grown.setDevicePixelRatio(nScale);
         grown.fill(Qt::transparent);
-        grown.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        grown.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         if (!printed.isNull()) {
             QPainter painter(&grown);
             painter.drawImage(0, 0, printed);

@@ -39,6 +39,7 @@ void Form::PopupMenu(MenuItem& root) {
     QAction* chosen = menu.exec(QCursor::pos());  // handlers of other events may run meanwhile
     if (auto it = entries.find(chosen); chosen != nullptr && it != entries.end())
         qt::CallHandler(it->second->OnClick);
+    qt::RethrowHandlerFailure();
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/handlers.h"
 #include "platform/qt/x11.h"
 
 namespace platform {
@@ -26,23 +27,27 @@ std::string& TheCommandLine() {
 }  // namespace
 
 void StartUp(int argc, char** argv) {
-    std::string& sCommandLine = TheCommandLine();
-    sCommandLine.clear();
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            sCommandLine += ' ';
-        sCommandLine += argv[i];
-    }
-
-    if (const std::string sProblem = qt::ChooseDisplay(); !sProblem.empty()) {
+    if (const std::string sProblem = qt::ChooseDisplay(argc, argv); !sProblem.empty()) {
         std::fprintf(stderr, "%s\n", sProblem.c_str());
         std::exit(1);
     }
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     static int nArgc = argc;  // QApplication keeps a reference to it
     static QApplication* application = new QApplication(nArgc, argv);
     application->setQuitOnLastWindowClosed(false);
     application->setApplicationName(QStringLiteral("VPQ"));
     qt::InstallFontSubstitutes();
+
+    // Qt has taken its own options (-display, -platform, ...) out of argv: what is
+    // left is the game's command line.
+    std::string& sCommandLine = TheCommandLine();
+    sCommandLine.clear();
+    for (int i = 1; i < nArgc; ++i) {
+        if (i > 1)
+            sCommandLine += ' ';
+        sCommandLine += argv[i];
+    }
 }
 
 const std::string& CommandLine() {
@@ -56,7 +61,12 @@ void SetApplicationIcon(const Picture& icon) {
 void MessageBox(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("VPQ"), qt::ToQString(text),
                     QMessageBox::Ok);
+    // A dialog of its own, above the player's windows, transient for none.
+    box.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    qt::x11::MarkDialog(box);
     box.exec();
+    qt::RethrowHandlerFailure();  // of a handler that ran while the box was open
 }
 
 void EndProcess(int code) {

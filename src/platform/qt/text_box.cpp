@@ -11,6 +11,7 @@
 #include "platform/qt/child_widget.h"
 #include "platform/qt/composing_line_edit.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/focus.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/handlers.h"
@@ -49,7 +50,7 @@ struct TextBox::Impl {
 };
 
 TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
-    parent.impl().bTakesFocus = true;
+    parent.impl().TakeKeyboard();
     auto* edit = new qt::ComposingLineEdit(parent.impl().widget.data());
     edit->setFrame(false);
     impl_->filter = new KeyDownFilter(*this);
@@ -104,8 +105,7 @@ void TextBox::SetFocus() {
     qt::ComposingLineEdit* edit = impl_->edit;
     if (!edit)
         return;
-    edit->window()->activateWindow();
-    edit->setFocus(Qt::OtherFocusReason);
+    qt::focus::GiveFocus(*edit);
     edit->RefreshInputMethodArea();
 }
 

@@ -1,10 +1,14 @@
 // What Qt does not say to the X server for us: a window's place in the taskbar
-// and the pager, an empty outline, and sending what is queued at once.
+// and the pager, the kind of window it is, its stacking, an empty outline, the
+// work area of a monitor, and sending what is queued at once.
 // Every call does nothing when the program does not run on X11.
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace platform::qt::x11 {
 
@@ -29,5 +33,37 @@ void RepaintBackground(QWidget& window);
 
 // Sends every queued request to the server now.
 void Flush();
+
+// Device pixels per pixel of the game: what every X-level request (an outline,
+// a cleared area) multiplies the game's pixels by. Always a whole number.
+int DeviceScale(const QWidget& window);
+
+// Tells compositors what an overlay is, before it is mapped: a window that draws
+// no shadow (the outline is the whole figure).
+void MarkOverlay(QWidget& window);
+// Tells compositors that the window manager's frame around a managed window
+// draws no shadow; false while the window has no frame yet.
+bool MarkFrameWithoutShadow(QWidget& window);
+// Tells the window manager that a managed window is a dialog; Qt would only say
+// so with a transient-for hint pointing at a window that is never mapped.
+void MarkDialog(QWidget& window);
+
+// Whether the X server's keyboard focus is in one of these windows (asked of the
+// server: Qt hears of a focus change only at the next yield, and late).
+bool KeyboardFocusIn(const std::vector<QWidget*>& windows);
+
+// Puts the windows on top of every other window of the screen, in this order
+// (the last one topmost).
+void RaiseToTop(const std::vector<QWidget*>& windows);
+// The atom of this name (0 when not on X11).
+uint32_t AtomNamed(const char* name);
+// Lets the program hear of every window of the screen that is mapped or
+// restacked; returns the root window whose children are watched (0 if none).
+uint32_t WatchScreenStacking();
+
+// The bottom edge, in device pixels, of the work area of a monitor (given in
+// device pixels): the monitor's bottom less what the panels lying on it reserve
+// by their struts. nullopt when not on X11.
+std::optional<int> WorkAreaBottom(const QRect& monitor);
 
 }  // namespace platform::qt::x11

@@ -48,7 +48,7 @@ TEST(QtDesktop, ShapeDumpPrintsWhatTheServerHolds) {
                          platform::RGN_OR);
     ASSERT_NE(platform::SetWindowRgn(form, std::move(outline), true), 0);
     form.Show();
-    ASSERT_TRUE(WaitManaged(probe, probe.WindowOf(form)));
+    ASSERT_TRUE(probe.WaitFor([&] { return probe.Viewable(probe.WindowOf(form)); }));
 
     const std::string sDump = Output(std::string(VPQ_SHAPE_DUMP) + " " +
                                      std::to_string(platform::qt::NativeWindowId(form)));

@@ -1,0 +1,160 @@
+// How each kind of form meets the window manager: overlays are placed, stacked
+// and raised by the program and never take the keyboard; forms with a text box
+// or a button are managed, and take the keyboard only as a foreground program may.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "contract_fixture.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/qt/native.h"
+#include "platform/text_box.h"
+#include "x_probe.h"
+
+namespace {
+
+class WindowModel : public ContractTest {
+  protected:
+    xprobe::XProbe x;
+};
+
+TEST_F(WindowModel, EachKindOfFormTellsTheWindowManagerWhatItIs) {
+    platform::Form overlay;
+    platform::Form box;
+    platform::TextBox text{box};
+    platform::Form dialog(platform::FormStyle::FixedDialog);
+    platform::CommandButton ok{dialog};
+    const struct {
+        const char* sKind;
+        platform::Form& form;
+        bool bOverrideRedirect, bInputHint;
+        std::vector<std::string> types;
+    } kinds[] = {
+        {"overlay", overlay, true, false, {"_NET_WM_WINDOW_TYPE_DND"}},
+        {"answer box",
+         box,
+         false,
+         true,
+         {"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_NORMAL"}},
+        {"dialog", dialog, false, true, {"_NET_WM_WINDOW_TYPE_DIALOG"}},
+    };
+    for (const auto& kind : kinds) {
+        kind.form.Move(1500, 1500, 1500, 1500);
+        ShowAndWait(kind.form);
+        const auto hints = x.HintsOf(platform::qt::NativeWindowId(kind.form));
+        ASSERT_TRUE(hints) << kind.sKind;
+        EXPECT_EQ(hints->bOverrideRedirect, kind.bOverrideRedirect) << kind.sKind;
+        EXPECT_EQ(hints->bInputHint, kind.bInputHint) << kind.sKind;
+        EXPECT_EQ(hints->bTakeFocus, kind.bInputHint) << kind.sKind << ": WM_TAKE_FOCUS";
+        EXPECT_EQ(hints->transientFor, 0u) << kind.sKind << " is transient for a window";
+        EXPECT_EQ(hints->types, kind.types) << kind.sKind;
+    }
+}
+
+// Compositors draw a shadow around a window's frame as a whole rectangle: no
+// outlined window of the program has one (picom reads _COMPTON_SHADOW).
+TEST_F(WindowModel, NoOutlinedWindowAsksForAShadow) {
+    platform::Form overlay;
+    platform::Form box;
+    platform::TextBox text{box};
+    for (platform::Form* form : {&overlay, &box}) {
+        form->Move(1500, 1500, 1500, 1500);
+        ASSERT_NE(
+            platform::SetWindowRgn(*form, platform::CreateRectRgnIndirect({0, 0, 50, 20}), true),
+            0);
+        ShowAndWait(*form);
+        const uint32_t window = platform::qt::NativeWindowId(*form);
+        EXPECT_TRUE(WaitFor([&] {
+            return x.CardinalsOf(x.TopLevelOf(window), "_COMPTON_SHADOW") ==
+                   std::vector<uint32_t>{0};
+        })) << (form == &box ? "the managed window's frame" : "the overlay")
+            << " asks for a shadow";
+    }
+}
+
+// Any window that comes above an overlay: here the frame of the player's editor,
+// raised as a window manager raises the window the player clicks.
+TEST_F(WindowModel, OverlaysGoBackAboveAWindowRaisedOverThem) {
+    platform::Form strip;
+    strip.Move(0, 9000, 19200, 1500);
+    ShowAndWait(strip);
+    const uint32_t overlay = platform::qt::NativeWindowId(strip);
+    const uint32_t frame = x.MapForeignWindow(0, 0, 1280, 770, true);
+    const auto OverlayOnTop = [&] {
+        const std::vector<uint32_t> order = x.StackingOrder();
+        const auto mine = std::find(order.begin(), order.end(), overlay);
+        const auto theirs = std::find(order.begin(), order.end(), frame);
+        return mine != order.end() && theirs != order.end() && mine > theirs;
+    };
+    for (int nRaise = 1; nRaise <= 2; ++nRaise) {
+        x.Raise(frame);
+        // The program handles nothing meanwhile, so the raise is seen for sure.
+        ASSERT_TRUE(probe.WaitWithoutYield([&] { return !OverlayOnTop(); }));
+        EXPECT_TRUE(WaitFor(OverlayOnTop)) << "the overlay stays behind, raise " << nRaise;
+    }
+    x.Destroy(frame);
+}
+
+TEST_F(WindowModel, ABackgroundProgramDoesNotTakeTheKeyboardBack) {
+    platform::Form form;
+    platform::TextBox box{form};
+    form.Move(6000, 4500, 3000, 600);
+    box.Move(150, 150, 2700, 300);
+    ShowAndWait(form);
+    box.SetFocus();  // the first showing of a program's window takes the foreground
+    ASSERT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }));
+
+    const uint32_t editor = x.MapForeignWindow(100, 100, 400, 300);
+    x.Activate(editor);  // the player works in another program
+    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == editor; }));
+    box.SetFocus();  // a new balloon
+    probe.SyncWithWindowManager();
+    EXPECT_TRUE(WaitFor([&] { return !box.HasFocus(); }, 200)) << "the edit has the keyboard";
+    EXPECT_EQ(x.InputFocus(), editor) << "the game took the player's keyboard";
+
+    x.Activate(platform::qt::NativeWindowId(form));  // the player comes back
+    EXPECT_TRUE(WaitFor([&] { return box.HasFocus(); })) << "the text box did not keep its focus";
+    x.Destroy(editor);
+}
+
+}  // namespace
+
+namespace {
+
+// The version box: opened by the player from the menu, while the keyboard may be
+// anywhere; it comes up active, a new balloon leaves it so, and Return presses its
+// default button.
+TEST_F(WindowModel, ADialogOpensActiveAndReturnPressesItsDefaultButton) {
+    platform::Form box;
+    platform::TextBox text{box};
+    box.Move(6000, 4500, 3000, 600);
+    ShowAndWait(box);
+    text.SetFocus();
+    const uint32_t editor = x.MapForeignWindow(100, 100, 400, 300);
+    x.Activate(editor);
+    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == editor; }));
+
+    platform::Form dialog(platform::FormStyle::FixedDialog);
+    dialog.Move(0, 0, 3945, 1125);
+    platform::CommandButton ok{dialog};
+    ok.Move(3075, 120, 795, 345);
+    ok.SetCaption("OK");
+    ok.SetDefault(true);
+    int nClicks = 0;
+    ok.OnClick = [&] { ++nClicks; };
+    ShowAndWait(dialog);
+    const uint32_t window = platform::qt::NativeWindowId(dialog);
+    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == window; }))
+        << "the dialog opened without the keyboard";
+    text.SetFocus();  // a new balloon
+    probe.SyncWithWindowManager();
+    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == window; }, 300)) << "a balloon took it";
+    ASSERT_EQ(std::system("xdotool key Return"), 0);
+    EXPECT_TRUE(WaitFor([&] { return nClicks == 1; })) << "Return did not press OK";
+    x.Destroy(editor);
+}
+
+}  // namespace
