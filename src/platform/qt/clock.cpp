@@ -18,6 +18,9 @@ uint32_t timeGetTime() {
 }
 
 void Sleep(uint32_t nMilliseconds) {
+    // What the frame asked of the X server after its yield (a balloon shown or
+    // moved) reaches it before the game sleeps; usually nothing is left to send.
+    qt::x11::Flush();
     std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
 }
 

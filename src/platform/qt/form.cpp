@@ -5,7 +5,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_impl.h"
-#include "platform/qt/handlers.h"
+#include "platform/qt/window_pool.h"
 #include "platform/qt/x11.h"
 
 namespace platform {
@@ -37,7 +37,7 @@ void Form::Impl::ApplyGeometry() {
 
 Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
     impl_->style = style;
-    auto* widget = new qt::FormWidget(FlagsFor(style));
+    qt::FormWidget* widget = qt::TakeFormWidget(FlagsFor(style));
     widget->owner = this;
     widget->backColor = qt::ToQColor(RGB(240, 240, 240));  // the system's face colour
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -48,12 +48,7 @@ Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
 }
 
 Form::~Form() {
-    if (qt::FormWidget* widget = impl_->widget) {
-        widget->owner = nullptr;
-        widget->hide();  // gone from the screen at once, even inside its own handler
-        qt::x11::Flush();
-        qt::ReleaseLater(widget);
-    }
+    qt::ReleaseFormWidget(impl_->widget);
 }
 
 void Form::SetCaption(const std::string& sCaption) {
@@ -111,14 +106,13 @@ void Form::Show() {
     widget->UpdatePaintMode();
     widget->show();
     qt::x11::RequestSkipTaskbarAfterMap(*widget);
-    qt::x11::Flush();
 }
 
+// What is asked of the X server here goes out with the frame's other requests,
+// at the next yield or sleep.
 void Form::Hide() {
-    if (impl_->widget) {
+    if (impl_->widget)
         impl_->widget->hide();
-        qt::x11::Flush();
-    }
 }
 
 bool Form::Visible() const {
@@ -134,11 +128,7 @@ void Form::SetBackColor(Color nColor) {
     if (!widget.updatesEnabled())
         return;  // the X server repaints it at the next outline or yield
 
-    // Only what the outline lets show needs painting again.
-    if (widget.mask().isEmpty())
-        widget.update();
-    else
-        widget.update(widget.mask());
+    widget.update();
 }
 Color Form::BackColor() const {
     if (!impl_->widget)

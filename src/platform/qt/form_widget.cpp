@@ -10,7 +10,6 @@
 #include "platform/form.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/key_codes.h"
-#include "platform/qt/x11.h"
 
 namespace platform::qt {
 
@@ -53,7 +52,7 @@ QImage& FormWidget::PrintSurface() {
 
 void FormWidget::SyncServerBackground() {
     if (serverBackColor != backColor) {
-        x11::SetServerBackground(*this, backColor);
+        server.SetBackground(*this, backColor);
         serverBackColor = backColor;
     }
 }
@@ -65,16 +64,17 @@ bool FormWidget::ShowsOnlyItsColour() const {
 
 void FormWidget::UpdatePaintMode() {
     const bool bQtPaints = !ShowsOnlyItsColour();
-    if (updatesEnabled() != bQtPaints)
+    if (updatesEnabled() != bQtPaints) {
         setUpdatesEnabled(bQtPaints);
+        server.SetExposeEvents(*this, bQtPaints);
+    }
 }
 
 void FormWidget::RepaintColourOnServer() {
     if (updatesEnabled() || serverBackColor == backColor)
         return;
     SyncServerBackground();
-    if (isVisible())
-        x11::RepaintBackground(*this);
+    server.Fill(*this, backColor);
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {

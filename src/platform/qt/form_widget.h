@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/qt/server_window.h"
+
 namespace platform {
 class Form;
 }
@@ -57,14 +59,15 @@ class FormWidget : public QWidget {
     // one is sent, once, when its outline is set or the program yields.
     void RepaintColourOnServer();
 
+    // The window's outline and paint as the X server holds them.
+    ServerWindow server;
+    QColor serverBackColor;  // what the X server was last told
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-  private:
-    QColor serverBackColor;  // what the X server was last told
 };
 
 }  // namespace platform::qt
