@@ -71,8 +71,8 @@ void Form::Show() {
         Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, !impl_->bTakesFocus);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
-    widget->SyncServerBackground();
     widget->UpdatePaintMode();
+    widget->SyncServerBackground();
     widget->show();
     qt::x11::RequestSkipTaskbarAfterMap(*widget);
 }
@@ -114,7 +114,7 @@ void Form::SetPicture(std::shared_ptr<const Picture> picture) {
     if (impl_->widget) {
         impl_->widget->picture = impl_->picture ? qt::ToQImage(*impl_->picture) : QImage();
         impl_->widget->UpdatePaintMode();
-        impl_->widget->update();
+        impl_->widget->ContentChanged();
     }
 }
 

@@ -50,36 +50,83 @@ QImage& FormWidget::PrintSurface() {
     return printed;
 }
 
+namespace {
+
+bool HasContent(const FormWidget& w) {
+    return !w.picture.isNull() || !w.printed.isNull() || !w.lines.empty();
+}
+
+}  // namespace
+
 void FormWidget::SyncServerBackground() {
-    if (serverBackColor != backColor) {
+    if (HasContent(*this) && !updatesEnabled()) {
+        if (bContentDirty || serverBackColor != backColor || serverImageSize != size()) {
+            QImage image(size(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            Paint(painter);
+            painter.end();
+            server.SetBackgroundImage(*this, image);
+            bContentDirty = false;
+            serverBackColor = backColor;
+            serverImageSize = size();
+        }
+        return;
+    }
+    if (serverBackColor != backColor || serverImageSize.isValid()) {
         server.SetBackground(*this, backColor);
         serverBackColor = backColor;
+        serverImageSize = QSize();
     }
 }
 
 bool FormWidget::ShowsOnlyItsColour() const {
-    return picture.isNull() && printed.isNull() && lines.empty() &&
-           findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    return !HasContent(*this) && findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+bool FormWidget::ServerCanPaint() const {
+    return findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+           (!HasContent(*this) || ServerWindow::CanHoldImage(size()));
 }
 
 void FormWidget::UpdatePaintMode() {
-    const bool bQtPaints = !ShowsOnlyItsColour();
+    const bool bQtPaints = !ServerCanPaint();
     if (updatesEnabled() != bQtPaints) {
         setUpdatesEnabled(bQtPaints);
         server.SetExposeEvents(*this, bQtPaints);
+        bContentDirty = true;
     }
 }
 
-void FormWidget::RepaintColourOnServer() {
-    if (updatesEnabled() || serverBackColor == backColor)
+void FormWidget::ContentChanged() {
+    bContentDirty = true;
+    update();
+}
+
+void FormWidget::RepaintColourOnServer(bool bOutlineChanged) {
+    if (updatesEnabled())
         return;
+    const bool bImage = HasContent(*this);
+    const bool bStale =
+        bImage ? bContentDirty || serverBackColor != backColor || serverImageSize != size()
+               : serverBackColor != backColor || serverImageSize.isValid();
+    if (!bStale && !bOutlineChanged)
+        return;
+    if (bOutlineChanged)
+        serverBackColor = QColor();  // the background is None since the outline: send it again
     SyncServerBackground();
-    server.Fill(*this, backColor);
+    if (bImage)
+        server.Repaint(*this);
+    else
+        server.Fill(*this, backColor);
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {
     SyncServerBackground();
     QPainter painter(this);
+    Paint(painter);
+}
+
+void FormWidget::Paint(QPainter& painter) {
     painter.fillRect(rect(), backColor);
     if (!picture.isNull())
         painter.drawImage(0, 0, picture);

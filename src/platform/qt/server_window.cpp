@@ -29,10 +29,13 @@ void SetBackgroundNone(xcb_connection_t* c, xcb_window_t window) {
 }  // namespace
 
 ServerWindow::~ServerWindow() {
-    if (nGc_ == 0)
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
         return;
-    if (xcb_connection_t* c = x11::Connection())
+    if (nGc_ != 0)
         xcb_free_gc(c, nGc_);
+    if (nPixmap_ != 0)
+        xcb_free_pixmap(c, nPixmap_);
 }
 
 void ServerWindow::Follow(QWidget& window) {
@@ -45,7 +48,7 @@ void ServerWindow::Follow(QWidget& window) {
 }
 
 bool ServerWindow::SetOutline(QWidget& window, const std::vector<DeviceRect>& rects,
-                              bool bServerPaints, const QColor& colour) {
+                              bool bServerPaints) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return false;
@@ -64,10 +67,6 @@ bool ServerWindow::SetOutline(QWidget& window, const std::vector<DeviceRect>& re
         SetBackgroundNone(c, nWindow_);  // what the outline uncovers is not painted yet
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
                          nWindow_, 0, 0, static_cast<uint32_t>(sent.size()), sent.data());
-    if (bServerPaints) {
-        SetBackground(window, colour);  // for what later uncovers the window
-        Fill(window, colour);
-    }
     return true;
 }
 
@@ -104,6 +103,53 @@ void ServerWindow::Fill(QWidget& window, const QColor& colour) {
     // The whole window, at any scale: the server cuts it to what the outline shows.
     const xcb_rectangle_t all{0, 0, 0x7FFF, 0x7FFF};
     xcb_poly_fill_rectangle(c, IdOf(window), nGc_, 1, &all);
+}
+
+bool ServerWindow::CanHoldImage(const QSize& size) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr || size.isEmpty())
+        return false;
+    static const bool bThirtyTwoBits = [c] {
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        const uint8_t nDepth = xcb_setup_roots_iterator(setup).data->root_depth;
+        for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it))
+            if (it.data->depth == nDepth)
+                return nDepth == 24 && it.data->bits_per_pixel == 32;
+        return false;
+    }();
+    const uint64_t nBytes =
+        uint64_t{4} * static_cast<uint64_t>(size.width()) * static_cast<uint64_t>(size.height());
+    return bThirtyTwoBits && nBytes + 64 <= uint64_t{4} * xcb_get_maximum_request_length(c);
+}
+
+void ServerWindow::SetBackgroundImage(QWidget& window, const QImage& image) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    if (nPixmap_ != 0)
+        xcb_free_pixmap(c, nPixmap_);
+    nPixmap_ = xcb_generate_id(c);
+    const xcb_window_t id = IdOf(window);
+    xcb_create_pixmap(c, 24, nPixmap_, id, static_cast<uint16_t>(pixels.width()),
+                      static_cast<uint16_t>(pixels.height()));
+    if (nGc_ == 0) {
+        nGc_ = xcb_generate_id(c);
+        const uint32_t values[] = {0, 0};
+        xcb_create_gc(c, nGc_, id, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+        bGcColourKnown_ = true;
+        nGcPixel_ = 0;
+    }
+    xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, nPixmap_, nGc_,
+                  static_cast<uint16_t>(pixels.width()), static_cast<uint16_t>(pixels.height()), 0,
+                  0, 0, 24, static_cast<uint32_t>(pixels.sizeInBytes()), pixels.constBits());
+    xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXMAP, &nPixmap_);
+}
+
+void ServerWindow::Repaint(QWidget& window) {
+    xcb_connection_t* c = x11::Connection();
+    if (c != nullptr && window.isVisible())
+        xcb_clear_area(c, 0, IdOf(window), 0, 0, 0, 0);
 }
 
 bool ServerWindow::IsOverlay(QWidget& window) {

@@ -1,6 +1,6 @@
 // What the X server keeps for a form's window and does for it without Qt: the
-// window's outline (its bounding shape), and, for a window that shows nothing but
-// its colour, the painting of that colour.
+// window's outline (its bounding shape), and, for a window without controls, its
+// painting: from its colour, or from an image of its picture, text and lines.
 //
 // The cost of both grows with the outline, never with its square:
 // - an outline goes out as one ShapeRectangles request, y-x banded (the server
@@ -11,6 +11,7 @@
 //   the background is None while the outline changes, and one fill of the whole
 //   window, clipped by the server to the outline once, paints it afterwards. A
 //   new colour is one change of the window's graphics context and that fill.
+//   A window with a picture has it as its background pixmap, sent once a change.
 // Such a window asks for no Expose events: nobody paints it but the server.
 //
 // Every call does nothing when the program does not run on X11.
@@ -39,9 +40,8 @@ class ServerWindow {
     // Sets the window's outline to these y-x banded rectangles, which lie inside
     // the window; sends nothing when the server has this outline already.
     // Returns whether the outline changed. For a window the server paints, the
-    // uncovered pixels are filled with `colour` afterwards.
-    bool SetOutline(QWidget& window, const std::vector<DeviceRect>& rects, bool bServerPaints,
-                    const QColor& colour);
+    // background is None from here on: the caller gives it back and paints.
+    bool SetOutline(QWidget& window, const std::vector<DeviceRect>& rects, bool bServerPaints);
     // Takes the outline away: the window shows whole again, as a new one does.
     void ClearOutline(QWidget& window);
 
@@ -51,6 +51,15 @@ class ServerWindow {
     // Paints the whole shown window in `colour` now: one fill, clipped by the server
     // to the outline.
     void Fill(QWidget& window, const QColor& colour);
+
+    // A window with a picture, text or lines but no controls: the server paints it
+    // from this image, its background, whatever uncovers it. False when the image
+    // cannot be the window's background (the screen's pixels are not 32 bits, or
+    // it is too large for one request); Qt must paint the window then.
+    static bool CanHoldImage(const QSize& size);
+    void SetBackgroundImage(QWidget& window, const QImage& image);
+    // Paints the whole shown window from its background image now.
+    void Repaint(QWidget& window);
 
     // Whether the window is an overlay: one the window manager leaves alone
     // (override-redirect), which the program places, stacks and shows itself.
@@ -65,6 +74,7 @@ class ServerWindow {
     bool bOutlineKnown_ = false;
     std::vector<DeviceRect> outline_;
     uint32_t nGc_ = 0;
+    uint32_t nPixmap_ = 0;
     bool bGcColourKnown_ = false;
     uint32_t nGcPixel_ = 0;
     uint32_t nQtEventMask_ = 0;

@@ -37,9 +37,9 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
     const std::vector<qt::DeviceRect> outline =
         DeviceOutline(region.Rects(), widget->width(), widget->height());
     const bool bServerPaints = !widget->updatesEnabled();
-    if (widget->server.SetOutline(*widget, outline, bServerPaints, widget->backColor)) {
+    if (widget->server.SetOutline(*widget, outline, bServerPaints)) {
         if (bServerPaints) {
-            widget->serverBackColor = widget->backColor;
+            widget->RepaintColourOnServer(true);  // gives the background back, and paints
         } else if (bRedraw && widget->bColourChangedSinceOutline) {
             // What the new outline uncovers Qt repaints from its backing image,
             // which holds the old colour: it must be painted anew.

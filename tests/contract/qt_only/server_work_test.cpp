@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/form.h"
+#include "platform/picture.h"
 #include "platform/qt/native.h"
 #include "x_probe.h"
 
@@ -117,6 +118,34 @@ TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents
     })) << "the new colour did not reach the screen";
 
     // The native window may serve another form after this one.
+    form.Hide();
+    x.MakeOverlay(window, false);
+}
+
+TEST_F(ServerWork, AWindowWithAPictureButNoControlsIsPaintedByTheServerToo) {
+    platform::Form form;
+    Place(form);
+    const uint32_t window = platform::qt::NativeWindowId(form);
+    x.MakeOverlay(window);
+    auto picture = std::make_shared<platform::Picture>();
+    picture->nWidth = 4;
+    picture->nHeight = 2;
+    picture->pixels.assign(8, platform::RGB(200, 0, 0));
+    form.SetBackColor(platform::RGB(0, 0, 200));
+    form.SetPicture(picture);
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+    form.Show();
+    ASSERT_TRUE(ShownOnScreen(form));
+    EXPECT_EQ(x.AllEventMasks(window) & XCB_EVENT_MASK_EXPOSURE, 0u);
+    // The picture at the top-left, the back colour elsewhere, also in what a new
+    // outline uncovers.
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true), 0);
+    EXPECT_TRUE(probe.WaitFor([&] {
+        return x.ScreenPixel(100 + 1, 200 + 1) == 0xC80000u &&
+               x.ScreenPixel(100 + 5, 200 + 5) == 0x0000C8u &&
+               x.ScreenPixel(100 + 25, 200 + 20) == 0x0000C8u;
+    })) << "the server does not show the form's picture and colour";
+
     form.Hide();
     x.MakeOverlay(window, false);
 }
