@@ -38,7 +38,7 @@ watch=$build/support/vpq_shape_watch
 # row WHAT MEASURED TARGET VERDICT
 row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
 verdict() { awk "BEGIN { exit !($1) }" && echo ok || echo MISSED; }
-value() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
+value() { awk -v k="$2" '$1 == k { v = $2 } END { print v }' "$1"; }  # the last run's
 # A display number nobody uses, for xtrace to listen on.
 free_display() {
     local n=100
@@ -61,7 +61,15 @@ if [[ $mode == all ]]; then
 
     seconds=${VPQ_BENCH_SECONDS:-60}
     d=$scratch/desktop.txt
-    on_desktop() { VPQ_DESKTOP_DEADLINE=30 "$desktop" "$@" 2> >(grep -v '^QStandardPaths' >&2); }
+    # A desktop that does not come up in time on a loaded machine gets one more try.
+    on_desktop() {
+        local try
+        for try in 1 2; do
+            VPQ_DESKTOP_DEADLINE=30 "$desktop" "$@" 2> >(grep -v '^QStandardPaths' >&2) && return 0
+            echo "bench: that run failed (try $try of 2)" >&2
+        done
+        return 1
+    }
     vpq=$build/app/vpq
     echo "bench: the real binary on a virtual desktop: five starts"
     on_desktop bash bench/desktop_bench.sh startup "$vpq" "$watch" "$d"
