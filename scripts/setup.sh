@@ -6,15 +6,21 @@ set -euo pipefail
 VPQ_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox tint2 xdotool x11-utils imagemagick
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    xvfb openbox tint2 xdotool x11-utils imagemagick xclip
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
 )
 
+# The Windows build and its tests under Wine (test.sh only).
+VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+
+# vpq_missing_packages [PACKAGE...]: those not installed (of VPQ_PACKAGES by default).
 vpq_missing_packages() {
     local missing=()
     local package
-    for package in "${VPQ_PACKAGES[@]}"; do
+    local wanted=("$@")
+    [ ${#wanted[@]} -gt 0 ] || wanted=("${VPQ_PACKAGES[@]}")
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
@@ -22,9 +28,10 @@ vpq_missing_packages() {
     echo "${missing[@]}"
 }
 
+# vpq_install_packages [PACKAGE...]: installs those missing (of VPQ_PACKAGES by default).
 vpq_install_packages() {
     local missing
-    missing=$(vpq_missing_packages)
+    missing=$(vpq_missing_packages "$@")
     if [ -z "$missing" ]; then
         echo "setup: every package VPQ needs is installed"
         return 0
@@ -64,4 +71,17 @@ vpq_build() {
     fi
     echo "setup: building $dir"
     cmake --build "$dir"
+}
+
+# vpq_build_fuzz DIR: the fuzz targets, built with clang (libFuzzer) in a tree of
+# their own.
+vpq_build_fuzz() {
+    local dir=$1
+    if [ ! -f "$dir/build.ninja" ]; then
+        echo "setup: configuring $dir (clang with libFuzzer)"
+        CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+            -DVPQ_TESTS=OFF -DVPQ_FUZZ=ON
+    fi
+    echo "setup: building the fuzz targets in $dir"
+    cmake --build "$dir" --target vpq_fuzz
 }
