@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds a Release tree with the benchmarks and measures VPQ, printing one table:
+# Builds a Release tree with the benchmarks and measures VPQ, printing its tables:
 #
 #   ./bench.sh             the frame's work on the headless backend (4, 10, 20
-#                          zombies, with and without a burst), then the real binary
-#                          on a virtual desktop: start-up, a minute of play beside
-#                          the floor program, peak memory, the frame period
+#                          zombies, with and without a burst); then what VPQ costs
+#                          the whole desktop (the program, the X server, the window
+#                          manager and the panel), each program alone on a virtual
+#                          desktop of its own for VPQ_BENCH_SECONDS (default 60):
+#                          VPQ in any-answer play and lingering with twenty zombies,
+#                          the floor program, a bare-xcb replay of VPQ's own
+#                          outlines, xpenguins and oneko; the X requests per frame
+#                          by type (xtrace); start-up, peak memory, frame period
 #   ./bench.sh endurance   a million headless frames, and the real binary left
 #                          lingering for ten minutes after a defeat
 #   ./bench.sh storms      the real binary through storms of input (a thousand keys,
@@ -60,7 +65,7 @@ if [[ $mode == storms ]]; then
 fi
 
 # What the benchmarks need beyond the game's own packages.
-VPQ_PACKAGES+=(xrestop)
+VPQ_PACKAGES+=(xrestop xtrace xpenguins oneko)
 vpq_install_packages
 build=build/bench
 vpq_build $build -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=OFF -DVPQ_BENCHMARKS=ON
@@ -73,7 +78,13 @@ watch=$build/support/vpq_shape_watch
 # row WHAT MEASURED TARGET VERDICT
 row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
 verdict() { awk "BEGIN { exit !($1) }" && echo ok || echo MISSED; }
-value() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
+value() { awk -v k="$2" '$1 == k { v = $2 } END { print v }' "$1"; }  # the last run's
+# A display number nobody uses, for xtrace to listen on.
+free_display() {
+    local n=100
+    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+    echo "$n"
+}
 
 if [[ $mode == all ]]; then
     echo "bench: the frame's work on the headless backend (5 repetitions, medians)"
@@ -88,10 +99,47 @@ if [[ $mode == all ]]; then
             printf "%s %s %.2f %.4f\n", part[2], part[3], cpu, pct; name = ""
         }' "$scratch/frame.json" >"$scratch/frame.txt"
 
-    echo "bench: the real binary on a virtual desktop (five starts, then a minute of play)"
-    VPQ_DESKTOP_DEADLINE=30 "$desktop" bash bench/desktop_bench.sh "$build/app/vpq" "$watch" \
-        "$build/bench/vpq_floor_program" "$scratch/desktop.txt" 2> >(grep -v '^QStandardPaths' >&2)
+    seconds=${VPQ_BENCH_SECONDS:-60}
     d=$scratch/desktop.txt
+    # A desktop that does not come up in time on a loaded machine gets one more try.
+    on_desktop() {
+        local try
+        for try in 1 2; do
+            VPQ_DESKTOP_DEADLINE=30 "$desktop" "$@" 2> >(grep -v '^QStandardPaths' >&2) && return 0
+            echo "bench: that run failed (try $try of 2)" >&2
+        done
+        return 1
+    }
+    vpq=$build/app/vpq
+    echo "bench: the real binary on a virtual desktop: five starts"
+    on_desktop bash bench/desktop_bench.sh startup "$vpq" "$watch" "$d"
+    echo "bench: each program alone on a desktop of its own for $seconds s, the whole desktop's CPU"
+    echo "bench:   VPQ, any-answer play"
+    on_desktop bash bench/desktop_bench.sh play "$vpq" "$watch" "$d" "$seconds"
+    echo "bench:   VPQ, lingering with twenty zombies after a defeat"
+    on_desktop bash bench/desktop_bench.sh linger "$vpq" "$watch" "$d" "$seconds"
+    echo "bench:   the floor program, xpenguins, oneko"
+    on_desktop bench/program_bench.sh "$d" floor "$seconds" "$build/bench/vpq_floor_program"
+    on_desktop bench/program_bench.sh "$d" xpenguins "$seconds" xpenguins -q -m 60
+    on_desktop bench/program_bench.sh "$d" oneko "$seconds" /usr/games/oneko
+    echo "bench:   VPQ and the floor program under xtrace: their requests, and VPQ's outlines"
+    export VPQ_TRACED=$vpq
+    VPQ_TRACE_OUT=$scratch/play.trace on_desktop bash bench/desktop_bench.sh play \
+        bench/traced_vpq.sh "$watch" "$scratch/traced.txt" 20
+    VPQ_TRACE_OUT=$scratch/linger.trace on_desktop bash bench/desktop_bench.sh linger \
+        bench/traced_vpq.sh "$watch" "$scratch/traced.txt" 20
+    on_desktop xtrace -n -D ":$(free_display)" -o "$scratch/floor.trace" -- \
+        "$build/bench/vpq_floor_program" 200 >/dev/null
+    echo "bench:   the recorded outlines replayed with bare xcb"
+    # The linger trace holds the lost game before it: only its last 250 frames
+    # (15 s, all of them lingering) count.
+    on_desktop bench/program_bench.sh "$d" replay_play "$seconds" \
+        "$build/bench/vpq_outline_replay" "$scratch/play.trace" $((seconds + 10))
+    on_desktop bench/program_bench.sh "$d" replay_linger "$seconds" \
+        "$build/bench/vpq_outline_replay" "$scratch/linger.trace" $((seconds + 10)) 250
+    bench/requests_per_frame.sh "$scratch/play.trace" >"$scratch/play.requests"
+    bench/requests_per_frame.sh "$scratch/linger.trace" 250 >"$scratch/linger.requests"
+    bench/requests_per_frame.sh "$scratch/floor.trace" >"$scratch/floor.requests"
 
     echo
     row "measure" "measured" "target" "verdict"
@@ -106,24 +154,71 @@ if [[ $mode == all ]]; then
         [[ $burst == 1 ]] && what="$what, burst playing"
         row "$what" "$us µs ($pct % of 60 ms)" "$target" "$ok"
     done <"$scratch/frame.txt"
-    game_ms=$(awk -v c="$(value "$d" game_cpu_s)" -v n="$(value "$d" game_frames)" 'BEGIN { printf "%.3f", c * 1000 / n }')
-    floor_ms=$(awk -v c="$(value "$d" floor_cpu_s)" -v n="$(value "$d" floor_frames)" 'BEGIN { printf "%.3f", c * 1000 / n }')
-    ratio=$(awk -v a="$game_ms" -v b="$floor_ms" 'BEGIN { printf "%.2f", a / b }')
-    row "CPU per frame, game (60 s of play, $(value "$d" game_frames) frames, $(value "$d" bursts) bursts)" \
-        "$game_ms ms" "—" "—"
-    row "CPU per frame, floor program (same minute)" "$floor_ms ms" "—" "—"
-    row "CPU per frame, game ÷ floor" "$ratio ×" "≤ 1.5 ×" "$(verdict "$ratio <= 1.5")"
     peak=$(awk -v k="$(value "$d" game_peak_kb)" 'BEGIN { printf "%.1f", k / 1024 }')
-    row "peak resident memory (VmHWM)" "$peak MB" "≤ 60 MB" "$(verdict "$peak <= 60")"
+    row "peak resident memory (VmHWM), play" "$peak MB" "≤ 60 MB" "$(verdict "$peak <= 60")"
     row "start to the strip's first outline (median of 5: $(value "$d" startup_all_ms) ms)" \
         "$(value "$d" startup_ms) ms" "≤ 300 ms" "$(verdict "$(value "$d" startup_ms) <= 300")"
-    mean=$(value "$d" game_period_mean_ms)
-    row "frame period at the X server, mean" "$mean ms" "60 ms ± 1 %" "$(verdict "$mean >= 59.4 && $mean <= 60.6")"
-    p99=$(value "$d" game_period_p99_ms)
-    row "frame period at the X server, 99th percentile (largest $(value "$d" game_period_max_ms) ms)" \
-        "$p99 ms" "≤ 70 ms" "$(verdict "$p99 <= 70")"
-    row "floor program's frame period, mean / 99th percentile" \
-        "$(value "$d" floor_period_mean_ms) / $(value "$d" floor_period_p99_ms) ms" "—" "—"
+    for what in play linger; do
+        mean=$(value "$d" ${what}_period_mean_ms)
+        row "frame period at the X server, $what, mean ($(value "$d" ${what}_frames) frames)" \
+            "$mean ms" "60 ms ± 1 %" "$(verdict "$mean >= 59.4 && $mean <= 60.6")"
+        p99=$(value "$d" ${what}_period_p99_ms)
+        row "frame period at the X server, $what, 99th percentile (largest $(value "$d" ${what}_period_max_ms) ms)" \
+            "$p99 ms" "≤ 70 ms" "$(verdict "$p99 <= 70")"
+    done
+
+    echo
+    echo "CPU per 60 ms of wall time (ms), each program alone on its desktop for $seconds s:"
+    echo
+    printf '| %s | %s | %s | %s | %s | %s | %s |\n' program "its own" Xvfb "openbox + tint2" \
+        "whole desktop" "whole ÷ floor" "own ÷ floor"
+    printf '| %s | %s | %s | %s | %s | %s | %s |\n' --- --- --- --- --- --- ---
+    floor_whole=$(value "$d" floor_whole) floor_own=$(value "$d" floor_own)
+    for entry in "play:VPQ, any-answer play ($(value "$d" bursts) bursts)" \
+        "linger:VPQ, lingering after a defeat, 20 zombies" \
+        "floor:bench/floor_program (one 4-rect outline)" \
+        "replay_play:bare xcb replay of VPQ's play outlines" \
+        "replay_linger:bare xcb replay of VPQ's linger outlines" \
+        "xpenguins:xpenguins (60 ms frames)" "oneko:oneko"; do
+        key=${entry%%:*}
+        awk -v name="${entry#*:}" -v own="$(value "$d" ${key}_own)" -v x="$(value "$d" ${key}_xvfb)" \
+            -v wm="$(value "$d" ${key}_wm)" -v whole="$(value "$d" ${key}_whole)" \
+            -v fw="$floor_whole" -v fo="$floor_own" 'BEGIN {
+                printf "| %s | %.2f | %.2f | %.2f | %.2f | %.2f × | %.2f × |\n",
+                    name, own, x, wm, whole, whole / fw, own / fo }'
+    done
+
+    echo
+    ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+    play_whole=$(value "$d" play_whole) linger_whole=$(value "$d" linger_whole)
+    r1=$(ratio "$play_whole" "$floor_whole")
+    r2=$(ratio "$linger_whole" "$(value "$d" replay_linger_whole)")
+    r3=$(ratio "$(value "$d" play_own)" "$floor_own")
+    r4=$(ratio "$play_whole" "$(value "$d" xpenguins_whole)")
+    row "target" "measured" "bound" "verdict"
+    row "---" "---" "---" "---"
+    row "whole desktop in play ÷ the floor program's whole desktop" "$r1 ×" "≤ 1.3 ×" "$(verdict "$r1 <= 1.3")"
+    row "whole desktop lingering (20 zombies) ÷ the replay of the same outlines" "$r2 ×" "≤ 2 ×" "$(verdict "$r2 <= 2")"
+    row "VPQ's own CPU in play ÷ the floor program's own" "$r3 ×" "≤ 1.5 ×" "$(verdict "$r3 <= 1.5")"
+    row "aim: whole desktop in play ÷ xpenguins' whole desktop" "$r4 ×" "< 1 ×" "$(verdict "$r4 < 1")"
+
+    echo
+    echo "X requests sent and events received per frame, by type (xtrace; above 0.05 a frame):"
+    echo
+    printf '| %s | %s | %s | %s |\n' type "VPQ play" "VPQ lingering" "floor program"
+    printf '| %s | %s | %s | %s |\n' --- --- --- ---
+    awk '
+        FNR == 1 { col++ }
+        $1 == "frames" { frames[col] = $2; next }
+        { k = $1 " " $2; if (!(k in seen)) { seen[k] = 1; order[n++] = k } v[k, col] = $3 }
+        END {
+            printf "| frames traced | %d | %d | %d |\n", frames[1], frames[2], frames[3]
+            for (i = 0; i < n; ++i) {
+                k = order[i]
+                if (v[k, 1] < 0.05 && v[k, 2] < 0.05 && v[k, 3] < 0.05) continue
+                printf "| %s | %.2f | %.2f | %.2f |\n", k, v[k, 1], v[k, 2], v[k, 3]
+            }
+        }' "$scratch/play.requests" "$scratch/linger.requests" "$scratch/floor.requests"
 fi
 
 if [[ $mode == endurance ]]; then

@@ -74,6 +74,66 @@ std::optional<Shape> XProbe::BoundingShape(uint32_t window) {
     return shape;
 }
 
+uint32_t XProbe::AllEventMasks(uint32_t window) {
+    auto attributes = Owned(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return attributes ? attributes->all_event_masks : 0;
+}
+
+void XProbe::MakeOverlay(uint32_t window, bool bOverlay) {
+    const uint32_t bOverride = bOverlay ? 1 : 0;
+    xcb_change_window_attributes(connection_, window, XCB_CW_OVERRIDE_REDIRECT, &bOverride);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+std::optional<uint32_t> XProbe::ScreenPixel(int32_t x, int32_t y) {
+    auto image = Owned(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(x),
+                      static_cast<int16_t>(y), 1, 1, ~0u),
+        nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) < 4)
+        return std::nullopt;
+    uint32_t pixel = 0;  // a true-colour screen of 32 bits a pixel, in the client's byte order
+    std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
+    return pixel & 0xFFFFFFu;
+}
+
+void XProbe::CountShapeChanges(uint32_t window) {
+    if (nShapeEvent_ < 0) {
+        const xcb_query_extension_reply_t* shape =
+            xcb_get_extension_data(connection_, &xcb_shape_id);
+        nShapeEvent_ = shape && shape->present ? shape->first_event + XCB_SHAPE_NOTIFY : 0;
+    }
+    xcb_shape_select_input(connection_, window, 1);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    TakeEvents();
+    std::erase_if(shapeChanges_, [&](const auto& entry) { return entry.first == window; });
+    shapeChanges_.emplace_back(window, 0);
+}
+
+int XProbe::ShapeChanges(uint32_t window) {
+    // A round trip: every event the server sent before its reply has arrived.
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    TakeEvents();
+    for (const auto& [counted, nChanges] : shapeChanges_)
+        if (counted == window)
+            return nChanges;
+    return 0;
+}
+
+void XProbe::TakeEvents() {
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
+        if ((event->response_type & 0x7f) == nShapeEvent_) {
+            const auto* e = reinterpret_cast<xcb_shape_notify_event_t*>(event);
+            for (auto& [counted, nChanges] : shapeChanges_)
+                if (counted == e->affected_window && e->shape_kind == XCB_SHAPE_SK_BOUNDING)
+                    ++nChanges;
+        }
+        free(event);
+    }
+}
+
 std::optional<Rect> XProbe::RootGeometry(uint32_t window) {
     auto geometry =
         Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));

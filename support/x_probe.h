@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct xcb_connection_t;
@@ -44,6 +45,21 @@ class XProbe {
     bool OverrideRedirect(uint32_t window);
     // The atom names of the window's _NET_WM_STATE.
     std::vector<std::string> NetWmState(uint32_t window);
+    // The events every client together selects on the window (0 if it is gone).
+    uint32_t AllEventMasks(uint32_t window);
+    // Takes a window out of the window manager's hands from its next mapping on,
+    // as an overlay the program stacks itself: nothing else then shapes or paints
+    // it. False gives it back.
+    void MakeOverlay(uint32_t window, bool bOverlay = true);
+    // The colour the screen shows at a point of the root, as 0xRRGGBB.
+    std::optional<uint32_t> ScreenPixel(int32_t x, int32_t y);
+    // From now on counts the bounding-shape changes of the window.
+    void CountShapeChanges(uint32_t window);
+    // How many the server has sent since counting began. Only changes the server
+    // has made by now count: a client whose requests must be in has to have had
+    // a reply to a later request of its own.
+    int ShapeChanges(uint32_t window);
+
     // The root's _NET_CLIENT_LIST: the windows the window manager manages.
     std::vector<uint32_t> ClientList();
     // The root's _NET_ACTIVE_WINDOW (0 if none).
@@ -99,10 +115,13 @@ class XProbe {
   private:
     uint32_t Atom(const char* name);
     std::vector<std::string> AtomNames(const std::vector<uint32_t>& atoms);
+    void TakeEvents();
     std::vector<uint32_t> Cardinals(uint32_t window, const char* property, uint32_t type);
 
     xcb_connection_t* connection_ = nullptr;
     uint32_t root_ = 0;
+    int nShapeEvent_ = -1;
+    std::vector<std::pair<uint32_t, int>> shapeChanges_;
 };
 
 }  // namespace xprobe

@@ -4,6 +4,7 @@
 #include "core/frmMessage.h"
 #include "core/game_forms.h"
 #include "core/game_state.h"
+#include "core/mod_Main.h"
 #include "core/mod_Zombi.h"
 #include "platform/clock.h"
 #include "platform/color.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr uint32_t kWinPauseMilliseconds = 3000;
 constexpr uint32_t kFadeStepMilliseconds = 200;
-constexpr uint32_t kLingerMilliseconds = 60;
 
 // Centred on the screen, its bottom edge on the strip's top edge.
 void PlaceMessage(int32_t nShape) {
@@ -67,12 +67,24 @@ void DefeatSequence() {
     });
 }
 
-// The horde walks on (no speaker, no balloon) until the player chooses End.
+// The horde walks on (no speaker, no balloon) until the player chooses End, at
+// the play loop's pace: 60 ms from the start of one pass to the next.
+// MoveZombies yields once, right after the strip's outline (after a defeat the
+// strip always has figures); a pass whose motion failed yields here instead, so
+// End is still heard. A second yield a pass would only wake the window system
+// again for nothing.
 void LingerLoop() {
     while (!bQuit) {
-        Tolerant(MoveZombies);
-        Tolerant(platform::DoEvents);
-        Tolerant([] { platform::Sleep(kLingerMilliseconds); });
+        const uint32_t t1 = platform::timeGetTime();
+        bool bMoved = false;
+        Tolerant([&bMoved] {
+            MoveZombies();
+            bMoved = true;
+        });
+        if (!bMoved) {
+            Tolerant(platform::DoEvents);
+        }
+        Tolerant([t1] { SleepRestOfFrame(t1); });
     }
 }
 

@@ -15,4 +15,8 @@ void InitGame();
 // 60 ms frame (nothing when the frame took that long or longer).
 void PlayFrame();
 
+// Sleeps what is left of the 60 ms frame that began at t1 (timeGetTime), nothing
+// when the frame took that long or longer. Elapsed time is taken modulo 2^32.
+void SleepRestOfFrame(uint32_t t1);
+
 inline constexpr uint32_t kFrameMilliseconds = 60;

@@ -116,6 +116,26 @@ TEST_F(EndOfGameTest, EndDuringPlayEndsWithoutLingering) {
     EXPECT_LE(nFrames, 35) << "no linger loop";
 }
 
+TEST_F(EndOfGameTest, TheLingerLoopYieldsOnceAPassAtThePlayLoopsPace) {
+    InitGame();
+    bGameOver = true;
+    std::vector<uint32_t> yieldTimes;
+    OnEveryYield([&] {
+        yieldTimes.push_back(headless::Clock());
+        headless::AdvanceClock(20);  // handlers that take 20 ms
+        if (yieldTimes.size() == 8) {
+            bQuit = true;
+        }
+    });
+    EndOfGame();
+    // The defeat's own yield comes first; from then on one yield a pass, each pass
+    // 60 ms from the start of the one before, whatever its work took.
+    ASSERT_EQ(yieldTimes.size(), 8u);
+    for (size_t i = 2; i < yieldTimes.size(); ++i) {
+        EXPECT_EQ(yieldTimes[i] - yieldTimes[i - 1], 60u) << "pass " << i;
+    }
+}
+
 TEST_F(EndOfGameTest, EndInTheLingerLoopEndsAfterThatPass) {
     InitGame();
     bGameOver = true;

@@ -83,7 +83,7 @@ e2e_start() {
     WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=()
     GAME_PID= GAME_STATUS=
     E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0
-    e2e_turn_pending= e2e_burst_windows=()
+    e2e_turn_pending=
     coproc E2E_WATCH { exec "$SHAPE_WATCH" --exec "$VPQ" "$@" 2>&1; }
     e2e_watch_pid=$E2E_WATCH_PID
     exec {e2e_in}<&"${E2E_WATCH[0]}"
@@ -165,20 +165,18 @@ e2e_window() {
 # stays ended its turn: by a right answer when the strip is hidden right after
 # it (the answer hides the strip until the next frame), else by its timeout,
 # which the next balloon or the end of play shows. A right answer sets off a
-# burst (a new Form2 window) when its burst point, the middle of the speaker,
+# burst (a Form2 window is mapped) when its burst point, the middle of the speaker,
 # lies on the screen; a speaker half beyond an edge explodes unseen (within two
 # pixels of an edge either may happen: the balloon tells the place to a pixel).
 E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0
 e2e_turn_pending= e2e_burst_x=
-declare -A e2e_burst_windows=()
 e2e_track() {
     case $EV_KIND in
         map)
             if e2e_is CENTER; then
                 e2e_settle_turn
                 E2E_BALLOONS=$((E2E_BALLOONS + 1))
-            elif e2e_is Form2 && [[ -z ${e2e_burst_windows[$EV_WIN]:-} ]]; then
-                e2e_burst_windows[$EV_WIN]=1
+            elif e2e_is Form2; then
                 E2E_BURSTS=$((E2E_BURSTS + 1))
             fi
             ;;

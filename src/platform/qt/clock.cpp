@@ -80,6 +80,9 @@ uint32_t timeGetTime() {
 void Sleep(uint32_t nMilliseconds) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(nMilliseconds);
     if (xcb_connection_t* c = X11Connection()) {
+        // What the frame asked of the X server after its yield (a balloon shown or
+        // moved) reaches it before the game sleeps; usually nothing is left to send.
+        xcb_flush(c);
         SleepWatching(c, deadline);
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/qt/handlers.h"
 #include "platform/qt/stacking.h"
 #include "platform/qt/stage.h"
+#include "platform/qt/window_pool.h"
 #include "platform/qt/x11.h"
 
 namespace platform {
@@ -89,7 +90,7 @@ void Form::Impl::ApplyPixels(const QRect& pixels) {
 
 Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
     impl_->style = style;
-    auto* widget = new qt::FormWidget(FlagsFor(style, impl_->IsOverlay()));
+    qt::FormWidget* widget = qt::TakeFormWidget(FlagsFor(style, impl_->IsOverlay()));
     widget->owner = this;
     widget->backColor = qt::ToQColor(RGB(240, 240, 240));  // the system's face colour
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -105,11 +106,8 @@ void Form::PlaceChanged() {
 
 Form::~Form() {
     if (qt::FormWidget* widget = impl_->widget) {
-        widget->owner = nullptr;
-        widget->hide();  // gone from the screen at once, even inside its own handler
+        qt::ReleaseFormWidget(widget);  // gone from the screen at once, even inside its own handler
         qt::stacking::OverlayHidden(*widget);
-        qt::x11::Flush();
-        qt::ReleaseLater(widget);
     }
 }
 
@@ -129,8 +127,8 @@ void Form::Show() {
     if (bFirstShowing && impl_->style == FormStyle::FixedDialog)
         Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
-    widget->SyncServerBackground();
     widget->UpdatePaintMode();
+    widget->SyncServerBackground();
     if (impl_->IsOverlay()) {
         qt::stacking::OverlayShown(*widget);
         widget->show();
@@ -146,14 +144,14 @@ void Form::Show() {
         if (impl_->style == FormStyle::Borderless)
             qt::compositor::OutlinedWindowShown(*widget);
     }
-    qt::x11::Flush();
 }
 
+// What is asked of the X server here goes out with the frame's other requests,
+// at the next yield or sleep.
 void Form::Hide() {
     if (impl_->widget) {
         impl_->widget->hide();
         qt::stacking::OverlayHidden(*impl_->widget);
-        qt::x11::Flush();
     }
 }
 
@@ -170,11 +168,7 @@ void Form::SetBackColor(Color nColor) {
     if (!widget.updatesEnabled())
         return;  // the X server repaints it at the next outline or yield
 
-    // Only what the outline lets show needs painting again.
-    if (widget.mask().isEmpty())
-        widget.update();
-    else
-        widget.update(widget.mask());
+    widget.update();
 }
 Color Form::BackColor() const {
     if (!impl_->widget)
@@ -191,7 +185,7 @@ void Form::SetPicture(std::shared_ptr<const Picture> picture) {
     if (impl_->widget) {
         impl_->widget->picture = impl_->picture ? qt::ToQImage(*impl_->picture) : QImage();
         impl_->widget->UpdatePaintMode();
-        impl_->widget->update();
+        impl_->widget->ContentChanged();
     }
 }
 

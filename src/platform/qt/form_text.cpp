@@ -23,7 +23,7 @@ void Form::Cls() {
     impl_->nCurrentY = 0;
     if (impl_->widget) {
         impl_->widget->printed.fill(Qt::transparent);
-        impl_->widget->update();
+        impl_->widget->ContentChanged();
     }
 }
 
@@ -51,8 +51,8 @@ void Form::Print(const std::string& sText) {
     }
     impl_->nCurrentX = 0;
     impl_->nCurrentY += metrics.height() * TwipsPerPixelY();
-    widget->UpdatePaintMode();  // printed text is Qt's to paint
-    widget->update();
+    widget->UpdatePaintMode();
+    widget->ContentChanged();
 }
 
 double Form::TextWidth(const std::string& sText) const {

@@ -56,35 +56,87 @@ QImage& FormWidget::PrintSurface() {
     return printed;
 }
 
+namespace {
+
+bool HasContent(const FormWidget& w) {
+    return !w.picture.isNull() || !w.printed.isNull() || !w.lines.empty();
+}
+
+}  // namespace
+
 void FormWidget::SyncServerBackground() {
-    if (serverBackColor != backColor) {
-        x11::SetServerBackground(*this, backColor);
+    if (HasContent(*this) && !updatesEnabled()) {
+        if (bContentDirty || serverBackColor != backColor || serverImageSize != size()) {
+            // At the device's resolution: the picture's pixels grow by the whole
+            // scale factor, untouched by smoothing, as the rest of the game does.
+            const int nScale = x11::DeviceScale(*this);
+            QImage image(size() * nScale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(nScale);
+            QPainter painter(&image);
+            Paint(painter);
+            painter.end();
+            server.SetBackgroundImage(*this, image);
+            bContentDirty = false;
+            serverBackColor = backColor;
+            serverImageSize = size();
+        }
+        return;
+    }
+    if (serverBackColor != backColor || serverImageSize.isValid()) {
+        server.SetBackground(*this, backColor);
         serverBackColor = backColor;
+        serverImageSize = QSize();
     }
 }
 
 bool FormWidget::ShowsOnlyItsColour() const {
-    return picture.isNull() && printed.isNull() && lines.empty() &&
-           findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    return !HasContent(*this) && findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+bool FormWidget::ServerCanPaint() const {
+    return findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+           (!HasContent(*this) || ServerWindow::CanHoldImage(size() * x11::DeviceScale(*this)));
 }
 
 void FormWidget::UpdatePaintMode() {
-    const bool bQtPaints = !ShowsOnlyItsColour();
-    if (updatesEnabled() != bQtPaints)
+    const bool bQtPaints = !ServerCanPaint();
+    if (updatesEnabled() != bQtPaints) {
         setUpdatesEnabled(bQtPaints);
+        server.SetExposeEvents(*this, bQtPaints);
+        bContentDirty = true;
+    }
 }
 
-void FormWidget::RepaintColourOnServer() {
-    if (updatesEnabled() || serverBackColor == backColor)
+void FormWidget::ContentChanged() {
+    bContentDirty = true;
+    update();
+}
+
+void FormWidget::RepaintColourOnServer(bool bOutlineChanged) {
+    if (updatesEnabled())
         return;
+    const bool bImage = HasContent(*this);
+    const bool bStale =
+        bImage ? bContentDirty || serverBackColor != backColor || serverImageSize != size()
+               : serverBackColor != backColor || serverImageSize.isValid();
+    if (!bStale && !bOutlineChanged)
+        return;
+    if (bOutlineChanged)
+        serverBackColor = QColor();  // the background is None since the outline: send it again
     SyncServerBackground();
-    if (isVisible())
-        x11::RepaintBackground(*this);
+    if (bImage)
+        server.Repaint(*this);
+    else
+        server.Fill(*this, backColor);
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {
     SyncServerBackground();
     QPainter painter(this);
+    Paint(painter);
+}
+
+void FormWidget::Paint(QPainter& painter) {
     painter.fillRect(rect(), backColor);
     if (!picture.isNull())
         painter.drawImage(0, 0, picture);

@@ -5,10 +5,13 @@
 #include <QColor>
 #include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <vector>
+
+#include "platform/qt/server_window.h"
 
 namespace platform {
 class Form;
@@ -50,21 +53,34 @@ class FormWidget : public QWidget {
     // message) is painted by the X server alone, from its background colour:
     // Qt paints and uploads nothing for it, however often its outline changes.
     bool ShowsOnlyItsColour() const;
+    // So is a window without controls that shows a picture, text or lines (the
+    // balloon's pieces): what Qt would paint is the window's background image,
+    // sent once a change, and the server paints whatever uncovers the window.
+    bool ServerCanPaint() const;
     // Leaves such a window to the X server, and any other to Qt.
     void UpdatePaintMode();
-    // For a window the X server paints: a new colour reaches the server and fills
-    // the window. A burst changes its colour many times a frame; only the last
-    // one is sent, once, when its outline is set or the program yields.
-    void RepaintColourOnServer();
+    // The picture, text or lines changed: Qt paints them anew, or the server gets
+    // them at the next outline or yield.
+    void ContentChanged();
+    // For a window the X server paints: a new colour or content reaches the
+    // server and paints the window. A burst changes its colour many times a
+    // frame; only the last one is sent, once, when its outline is set or the
+    // program yields. With bOutlineChanged the window is painted in any case.
+    void RepaintColourOnServer(bool bOutlineChanged = false);
+
+    // The window's outline and paint as the X server holds them.
+    ServerWindow server;
+    QColor serverBackColor;  // what the X server was last told
+    bool bContentDirty = true;
+    QSize serverImageSize;  // of the background image the server holds
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // What the window shows: its colour, picture, printed text and lines.
+    void Paint(QPainter& painter);
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-  private:
-    QColor serverBackColor;  // what the X server was last told
 };
 
 }  // namespace platform::qt

@@ -1,40 +1,57 @@
 // SetWindowRgn: a form's outline, as an X11 shape.
-#include <QRegion>
+#include <algorithm>
 #include <vector>
 
 #include "platform/form.h"
 #include "platform/qt/form_impl.h"
+#include "platform/qt/server_window.h"
 #include "platform/qt/x11.h"
 
 namespace platform {
+
+namespace {
+
+// The one place where the game's pixels become the server's. Rectangles are cut
+// to the window (figures rising out of the taskbar, walking past the screen's
+// edge): the server would only cut them itself. Cutting a y-x banded list to a
+// rectangle leaves it y-x banded, and so does scaling it by a whole factor (the
+// desktop's scale: the game is drawn as one picture, every pixel nScale wide).
+std::vector<qt::DeviceRect> DeviceOutline(const std::vector<RECT>& rects, int32_t nWidth,
+                                          int32_t nHeight, int32_t nScale) {
+    std::vector<qt::DeviceRect> device;
+    device.reserve(rects.size());
+    for (const RECT& r : rects) {
+        const int32_t nLeft = std::max(r.left, 0), nTop = std::max(r.top, 0);
+        const int32_t nRight = std::min(r.right, nWidth), nBottom = std::min(r.bottom, nHeight);
+        if (nLeft < nRight && nTop < nBottom)
+            device.push_back({nLeft * nScale, nTop * nScale, (nRight - nLeft) * nScale,
+                              (nBottom - nTop) * nScale});
+    }
+    return device;
+}
+
+}  // namespace
 
 int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
     qt::FormWidget* widget = form.impl().widget;
     if (!widget || !widget->testAttribute(Qt::WA_WState_Created))
         return 0;  // `region` is freed on return
-    const std::vector<RECT> rects = region.Rects();
-    if (rects.empty()) {
-        qt::x11::SetEmptyOutline(*widget);
-    } else {
-        std::vector<QRect> qrects;
-        qrects.reserve(rects.size());
-        for (const RECT& r : rects)
-            qrects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
-        QRegion outline;
-        outline.setRects(qrects.data(), static_cast<int>(qrects.size()));  // already y-x banded
-        widget->setMask(outline);
-        widget->RepaintColourOnServer();
-        // What a new outline uncovers is exposed by the X server, filled with the
-        // back colour, and repainted from Qt's backing image, which holds that
-        // colour already; only a colour changed since the last outline needs the
-        // outline's pixels painted anew. Repainting the whole window every frame
-        // would upload all of it each time.
-        if (bRedraw && widget->bColourChangedSinceOutline) {
-            widget->update(outline);
-            widget->bColourChangedSinceOutline = false;
+    // An empty list is an outline of no pixels, which is not the same as none.
+    const std::vector<qt::DeviceRect> outline = DeviceOutline(
+        region.Rects(), widget->width(), widget->height(), qt::x11::DeviceScale(*widget));
+    const bool bServerPaints = !widget->updatesEnabled();
+    if (widget->server.SetOutline(*widget, outline, bServerPaints)) {
+        if (bServerPaints) {
+            widget->RepaintColourOnServer(true);  // gives the background back, and paints
+        } else if (bRedraw && widget->bColourChangedSinceOutline) {
+            // What the new outline uncovers Qt repaints from its backing image,
+            // which holds the old colour: it must be painted anew.
+            widget->update();
         }
+        widget->bColourChangedSinceOutline = false;
+    } else {
+        widget->RepaintColourOnServer();
     }
-    qt::x11::Flush();
     return 1;  // the window keeps the outline; the region object itself is done with
 }
 

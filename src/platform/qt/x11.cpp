@@ -14,12 +14,12 @@
 
 namespace platform::qt::x11 {
 
-namespace {
-
 xcb_connection_t* Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
+
+namespace {
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -132,35 +132,6 @@ void RequestSkipTaskbarAfterMap(QWidget& window) {
     xcb_send_event(c, 0, RootOf(c, id),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
-}
-
-void SetEmptyOutline(QWidget& window) {
-    xcb_connection_t* c = Connection();
-    if (c == nullptr) {
-        // Elsewhere: one pixel outside the window shows nothing of it.
-        window.setMask(QRegion(-1, -1, 1, 1));
-        return;
-    }
-    window.clearMask();
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
-                         static_cast<xcb_window_t>(window.winId()), 0, 0, 0, nullptr);
-}
-
-void SetServerBackground(QWidget& window, const QColor& colour) {
-    xcb_connection_t* c = Connection();
-    if (c == nullptr)
-        return;
-    // The program's windows use the screen's true-colour visual: 8 bits a channel.
-    const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(colour.red()) << 16) |
-                           (static_cast<uint32_t>(colour.green()) << 8) |
-                           static_cast<uint32_t>(colour.blue());
-    xcb_change_window_attributes(c, static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
-                                 &pixel);
-}
-
-void RepaintBackground(QWidget& window) {
-    if (xcb_connection_t* c = Connection())
-        xcb_clear_area(c, 0, static_cast<xcb_window_t>(window.winId()), 0, 0, 0, 0);
 }
 
 void Flush() {

@@ -1,0 +1,185 @@
+#include "platform/qt/server_window.h"
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include "platform/qt/x11.h"
+
+namespace platform::qt {
+
+namespace {
+
+// The program's windows use the screen's true-colour visual: 8 bits a channel.
+uint32_t PixelOf(const QColor& colour) {
+    return 0xFF000000u | (static_cast<uint32_t>(colour.red()) << 16) |
+           (static_cast<uint32_t>(colour.green()) << 8) | static_cast<uint32_t>(colour.blue());
+}
+
+xcb_window_t IdOf(const QWidget& window) {
+    return static_cast<xcb_window_t>(window.winId());
+}
+
+void SetBackgroundNone(xcb_connection_t* c, xcb_window_t window) {
+    const uint32_t none = XCB_BACK_PIXMAP_NONE;
+    xcb_change_window_attributes(c, window, XCB_CW_BACK_PIXMAP, &none);
+}
+
+}  // namespace
+
+ServerWindow::~ServerWindow() {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return;
+    if (nGc_ != 0)
+        xcb_free_gc(c, nGc_);
+    if (nPixmap_ != 0)
+        xcb_free_pixmap(c, nPixmap_);
+}
+
+void ServerWindow::Follow(QWidget& window) {
+    const xcb_window_t id = IdOf(window);
+    if (id == nWindow_)
+        return;
+    nWindow_ = id;
+    bOutlineKnown_ = false;
+    bQtEventMaskKnown_ = false;
+}
+
+bool ServerWindow::SetOutline(QWidget& window, const std::vector<DeviceRect>& rects,
+                              bool bServerPaints) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return false;
+    Follow(window);
+    if (bOutlineKnown_ && rects == outline_)
+        return false;
+    outline_ = rects;
+    bOutlineKnown_ = true;
+
+    std::vector<xcb_rectangle_t> sent;
+    sent.reserve(rects.size());
+    for (const DeviceRect& r : rects)
+        sent.push_back({static_cast<int16_t>(r.x), static_cast<int16_t>(r.y),
+                        static_cast<uint16_t>(r.width), static_cast<uint16_t>(r.height)});
+    if (bServerPaints)
+        SetBackgroundNone(c, nWindow_);  // what the outline uncovers is not painted yet
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                         nWindow_, 0, 0, static_cast<uint32_t>(sent.size()), sent.data());
+    return true;
+}
+
+void ServerWindow::ClearOutline(QWidget& window) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return;
+    Follow(window);
+    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, nWindow_, 0, 0, XCB_PIXMAP_NONE);
+    bOutlineKnown_ = false;
+}
+
+void ServerWindow::SetBackground(QWidget& window, const QColor& colour) {
+    if (xcb_connection_t* c = x11::Connection()) {
+        const uint32_t pixel = PixelOf(colour);
+        xcb_change_window_attributes(c, IdOf(window), XCB_CW_BACK_PIXEL, &pixel);
+    }
+}
+
+void ServerWindow::Fill(QWidget& window, const QColor& colour) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr || !window.isVisible())
+        return;  // a window being mapped is painted from its background
+    const uint32_t pixel = PixelOf(colour);
+    if (nGc_ == 0) {
+        nGc_ = xcb_generate_id(c);
+        const uint32_t values[] = {pixel, 0};
+        xcb_create_gc(c, nGc_, IdOf(window), XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+    } else if (!bGcColourKnown_ || nGcPixel_ != pixel) {
+        xcb_change_gc(c, nGc_, XCB_GC_FOREGROUND, &pixel);
+    }
+    bGcColourKnown_ = true;
+    nGcPixel_ = pixel;
+    // The whole window, at any scale: the server cuts it to what the outline shows.
+    const xcb_rectangle_t all{0, 0, 0x7FFF, 0x7FFF};
+    xcb_poly_fill_rectangle(c, IdOf(window), nGc_, 1, &all);
+}
+
+bool ServerWindow::CanHoldImage(const QSize& size) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr || size.isEmpty())
+        return false;
+    static const bool bThirtyTwoBits = [c] {
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        const uint8_t nDepth = xcb_setup_roots_iterator(setup).data->root_depth;
+        for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it))
+            if (it.data->depth == nDepth)
+                return nDepth == 24 && it.data->bits_per_pixel == 32;
+        return false;
+    }();
+    const uint64_t nBytes =
+        uint64_t{4} * static_cast<uint64_t>(size.width()) * static_cast<uint64_t>(size.height());
+    return bThirtyTwoBits && nBytes + 64 <= uint64_t{4} * xcb_get_maximum_request_length(c);
+}
+
+void ServerWindow::SetBackgroundImage(QWidget& window, const QImage& image) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    if (nPixmap_ != 0)
+        xcb_free_pixmap(c, nPixmap_);
+    nPixmap_ = xcb_generate_id(c);
+    const xcb_window_t id = IdOf(window);
+    xcb_create_pixmap(c, 24, nPixmap_, id, static_cast<uint16_t>(pixels.width()),
+                      static_cast<uint16_t>(pixels.height()));
+    if (nGc_ == 0) {
+        nGc_ = xcb_generate_id(c);
+        const uint32_t values[] = {0, 0};
+        xcb_create_gc(c, nGc_, id, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+        bGcColourKnown_ = true;
+        nGcPixel_ = 0;
+    }
+    xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, nPixmap_, nGc_,
+                  static_cast<uint16_t>(pixels.width()), static_cast<uint16_t>(pixels.height()), 0,
+                  0, 0, 24, static_cast<uint32_t>(pixels.sizeInBytes()), pixels.constBits());
+    xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXMAP, &nPixmap_);
+}
+
+void ServerWindow::Repaint(QWidget& window) {
+    xcb_connection_t* c = x11::Connection();
+    if (c != nullptr && window.isVisible())
+        xcb_clear_area(c, 0, IdOf(window), 0, 0, 0, 0);
+}
+
+bool ServerWindow::IsOverlay(QWidget& window) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return false;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, IdOf(window)), nullptr);
+    const bool bOverlay = attributes != nullptr && attributes->override_redirect != 0;
+    std::free(attributes);
+    return bOverlay;
+}
+
+void ServerWindow::SetExposeEvents(QWidget& window, bool bWanted) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return;
+    Follow(window);
+    if (!bQtEventMaskKnown_) {
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, nWindow_), nullptr);
+        if (attributes == nullptr)
+            return;
+        nQtEventMask_ = attributes->your_event_mask;
+        std::free(attributes);
+        bQtEventMaskKnown_ = true;
+    }
+    const uint32_t mask = bWanted ? nQtEventMask_ | XCB_EVENT_MASK_EXPOSURE
+                                  : nQtEventMask_ & ~uint32_t{XCB_EVENT_MASK_EXPOSURE};
+    xcb_change_window_attributes(c, nWindow_, XCB_CW_EVENT_MASK, &mask);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,87 @@
+// What the X server keeps for a form's window and does for it without Qt: the
+// window's outline (its bounding shape), and, for a window without controls, its
+// painting: from its colour, or from an image of its picture, text and lines.
+//
+// The cost of both grows with the outline, never with its square:
+// - an outline goes out as one ShapeRectangles request, y-x banded (the server
+//   takes the rectangles as they are instead of sorting them), cut to the window,
+//   and only when the server does not have it already;
+// - the server does not repaint what a new outline uncovers from the window's
+//   background (clipping every uncovered box against every box of the outline):
+//   the background is None while the outline changes, and one fill of the whole
+//   window, clipped by the server to the outline once, paints it afterwards. A
+//   new colour is one change of the window's graphics context and that fill.
+//   A window with a picture has it as its background pixmap, sent once a change.
+// Such a window asks for no Expose events: nobody paints it but the server.
+//
+// Every call does nothing when the program does not run on X11.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+namespace platform::qt {
+
+// A rectangle of the window in device pixels, as the X server counts them.
+struct DeviceRect {
+    int32_t x, y, width, height;
+    friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
+};
+
+class ServerWindow {
+  public:
+    ServerWindow() = default;
+    ~ServerWindow();
+    ServerWindow(const ServerWindow&) = delete;
+    ServerWindow& operator=(const ServerWindow&) = delete;
+
+    // Sets the window's outline to these y-x banded rectangles, which lie inside
+    // the window; sends nothing when the server has this outline already.
+    // Returns whether the outline changed. For a window the server paints, the
+    // background is None from here on: the caller gives it back and paints.
+    bool SetOutline(QWidget& window, const std::vector<DeviceRect>& rects, bool bServerPaints);
+    // Takes the outline away: the window shows whole again, as a new one does.
+    void ClearOutline(QWidget& window);
+
+    // The colour the server fills exposed parts of the window with, also while the
+    // program sleeps (a window just mapped shows it at once).
+    void SetBackground(QWidget& window, const QColor& colour);
+    // Paints the whole shown window in `colour` now: one fill, clipped by the server
+    // to the outline.
+    void Fill(QWidget& window, const QColor& colour);
+
+    // A window with a picture, text or lines but no controls: the server paints it
+    // from this image, its background, whatever uncovers it. False when the image
+    // cannot be the window's background (the screen's pixels are not 32 bits, or
+    // it is too large for one request); Qt must paint the window then.
+    static bool CanHoldImage(const QSize& size);
+    void SetBackgroundImage(QWidget& window, const QImage& image);
+    // Paints the whole shown window from its background image now.
+    void Repaint(QWidget& window);
+
+    // Whether the window is an overlay: one the window manager leaves alone
+    // (override-redirect), which the program places, stacks and shows itself.
+    static bool IsOverlay(QWidget& window);
+
+    // Whether Qt hears of the window's exposures: a window the server paints needs
+    // no Expose event, and each one would wake Qt's reader thread for nothing.
+    void SetExposeEvents(QWidget& window, bool bWanted);
+
+  private:
+    uint32_t nWindow_ = 0;  // the native window the state below belongs to
+    bool bOutlineKnown_ = false;
+    std::vector<DeviceRect> outline_;
+    uint32_t nGc_ = 0;
+    uint32_t nPixmap_ = 0;
+    bool bGcColourKnown_ = false;
+    uint32_t nGcPixel_ = 0;
+    uint32_t nQtEventMask_ = 0;
+    bool bQtEventMaskKnown_ = false;
+
+    // Forgets what was sent to a native window that Qt has since replaced.
+    void Follow(QWidget& window);
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,188 @@
+// What the X server is asked to do for a form's window, as the server itself
+// reports it: an outline cut to the window and sent once, a window that shows
+// only its colour painted by the server with no Expose events, and one native
+// window serving burst after burst.
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "contract_probe.h"
+#include "platform/clock.h"
+#include "platform/color.h"
+#include "platform/form.h"
+#include "platform/picture.h"
+#include "platform/qt/native.h"
+#include "x_probe.h"
+
+namespace {
+
+using platform::RECT;
+
+platform::Region RegionOf(std::initializer_list<RECT> rects) {
+    platform::Region region;
+    for (const RECT& r : rects)
+        platform::CombineRgn(region, region, platform::CreateRectRgnIndirect(r), platform::RGN_OR);
+    return region;
+}
+
+// A round trip on the game's own connection: the server has carried out every
+// request the game sent before it.
+void GameRoundTrip() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+std::vector<xprobe::Rect> Pixels(std::initializer_list<xprobe::Rect> rects) {
+    return rects;
+}
+
+class ServerWork : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        probe.SetUpDesktop();
+        ASSERT_TRUE(x.Connected());
+    }
+
+    // 40 x 30 pixels at (100, 200).
+    void Place(platform::Form& form) { form.Move(1500, 3000, 600, 450); }
+
+    bool ShownOnScreen(const platform::Form& form) {
+        const uint32_t window = platform::qt::NativeWindowId(form);
+        return probe.WaitFor([&] { return x.Viewable(window); });
+    }
+
+    contract::Probe& probe = contract::TheProbe();
+    xprobe::XProbe x;
+};
+
+TEST_F(ServerWork, AnOutlineIsCutToTheWindowAndNotSentAgainUnchanged) {
+    platform::Form form;
+    Place(form);
+    const uint32_t window = platform::qt::NativeWindowId(form);
+    // A figure rising out of the bottom edge, one past the right edge, one beyond.
+    auto Outline = [] { return RegionOf({{5, 20, 15, 40}, {35, -4, 50, 6}, {60, 0, 70, 10}}); };
+    ASSERT_NE(platform::SetWindowRgn(form, Outline(), true), 0);
+    form.Show();
+    ASSERT_TRUE(ShownOnScreen(form));
+    const std::optional<xprobe::Shape> shape = x.BoundingShape(window);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->rects, Pixels({{35, 0, 5, 6}, {5, 20, 10, 10}}))
+        << "the server holds rectangles outside the window";
+
+    x.CountShapeChanges(window);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(platform::SetWindowRgn(form, Outline(), true), 0);
+    platform::DoEvents();
+    GameRoundTrip();
+    EXPECT_EQ(x.ShapeChanges(window), 0) << "an unchanged outline was sent again";
+
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 4, 4}, {10, 0, 14, 4}}), true), 0);
+    platform::DoEvents();
+    GameRoundTrip();
+    EXPECT_EQ(x.ShapeChanges(window), 1) << "one request for one new outline";
+}
+
+TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents) {
+    platform::Form form;
+    Place(form);
+    const uint32_t window = platform::qt::NativeWindowId(form);
+    // A window manager's frame would take the outline over and expose the window
+    // itself, later: only an overlay shows what the server was asked to paint.
+    x.MakeOverlay(window);
+    form.SetBackColor(platform::RGB(0, 160, 0));
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+    form.Show();
+    ASSERT_TRUE(ShownOnScreen(form));
+    EXPECT_EQ(x.AllEventMasks(window) & XCB_EVENT_MASK_EXPOSURE, 0u)
+        << "someone asks for Expose events on a window that nobody but the server paints";
+
+    std::fprintf(stderr, "before %x %x\n", x.ScreenPixel(125, 220).value_or(7),
+                 x.ScreenPixel(105, 205).value_or(7));
+    // What a new outline uncovers shows the colour, not what lies beneath.
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true), 0);
+    EXPECT_TRUE(probe.WaitFor([&] { return x.ScreenPixel(100 + 25, 200 + 20) == 0x00A000u; }))
+        << "the uncovered pixels were not painted" << std::hex
+        << x.ScreenPixel(125, 220).value_or(7) << " " << x.ScreenPixel(115, 220).value_or(7);
+
+    GameRoundTrip();
+    std::fprintf(stderr, "after %x %x\n", x.ScreenPixel(125, 220).value_or(7),
+                 x.ScreenPixel(105, 205).value_or(7));
+    // A new colour fills what shows.
+    form.SetBackColor(platform::RGB(0, 0, 200));
+    EXPECT_TRUE(probe.WaitFor([&] {
+        return x.ScreenPixel(100 + 5, 200 + 5) == 0x0000C8u &&
+               x.ScreenPixel(100 + 25, 200 + 20) == 0x0000C8u;
+    })) << "the new colour did not reach the screen";
+
+    // The native window may serve another form after this one.
+    form.Hide();
+    x.MakeOverlay(window, false);
+}
+
+TEST_F(ServerWork, AWindowWithAPictureButNoControlsIsPaintedByTheServerToo) {
+    platform::Form form;
+    Place(form);
+    const uint32_t window = platform::qt::NativeWindowId(form);
+    x.MakeOverlay(window);
+    auto picture = std::make_shared<platform::Picture>();
+    picture->nWidth = 4;
+    picture->nHeight = 2;
+    picture->pixels.assign(8, platform::RGB(200, 0, 0));
+    form.SetBackColor(platform::RGB(0, 0, 200));
+    form.SetPicture(picture);
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+    form.Show();
+    ASSERT_TRUE(ShownOnScreen(form));
+    EXPECT_EQ(x.AllEventMasks(window) & XCB_EVENT_MASK_EXPOSURE, 0u);
+    // The picture at the top-left, the back colour elsewhere, also in what a new
+    // outline uncovers.
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true), 0);
+    EXPECT_TRUE(probe.WaitFor([&] {
+        return x.ScreenPixel(100 + 1, 200 + 1) == 0xC80000u &&
+               x.ScreenPixel(100 + 5, 200 + 5) == 0x0000C8u &&
+               x.ScreenPixel(100 + 25, 200 + 20) == 0x0000C8u;
+    })) << "the server does not show the form's picture and colour";
+
+    form.Hide();
+    x.MakeOverlay(window, false);
+}
+
+TEST_F(ServerWork, ABurstsWindowServesTheNextBurstAsGoodAsNew) {
+    uint32_t nFirst = 0;
+    {
+        auto burst = std::make_unique<platform::Form>();
+        burst->SetCaption("Form2");
+        x.MakeOverlay(platform::qt::NativeWindowId(*burst));  // as the game's overlays are
+        Place(*burst);
+        burst->SetBackColor(platform::RGB(255, 0, 0));
+        ASSERT_NE(platform::SetWindowRgn(*burst, RegionOf({{0, 0, 3, 3}}), true), 0);
+        burst->Show();
+        ASSERT_TRUE(ShownOnScreen(*burst));
+        nFirst = platform::qt::NativeWindowId(*burst);
+    }
+    platform::DoEvents();
+    EXPECT_TRUE(probe.WaitFor([&] { return !x.Viewable(nFirst); }))
+        << "an unloaded burst stays on the screen";
+
+    platform::Form next;
+    EXPECT_EQ(platform::qt::NativeWindowId(next), nFirst) << "a new X window for the next burst";
+    EXPECT_FALSE(next.Visible());
+    platform::DoEvents();
+    GameRoundTrip();
+    const std::optional<xprobe::Shape> shape = x.BoundingShape(nFirst);
+    ASSERT_TRUE(shape);
+    EXPECT_FALSE(shape->bShaped) << "the next burst starts with the last one's outline";
+
+    Place(next);
+    ASSERT_NE(platform::SetWindowRgn(next, RegionOf({{10, 10, 12, 12}}), true), 0);
+    next.Show();
+    ASSERT_TRUE(ShownOnScreen(next));
+    EXPECT_EQ(x.BoundingShape(nFirst)->rects, Pixels({{10, 10, 2, 2}}));
+    next.Hide();
+    x.MakeOverlay(nFirst, false);
+}
+
+}  // namespace
