@@ -1,0 +1,346 @@
+#!/usr/bin/env bash
+# One game on whatever desktop the runner made (tests/desktop/run-desktop.sh),
+# played in any-answer mode (`vpq x`) and checked through the X server at the
+# desktop's scale, on its primary monitor:
+#   - the strip lies on the primary monitor's taskbar, as wide as that monitor;
+#     its figures are whole blocks of the scale and stand on its bottom row;
+#   - the answer box and the balloon's end pieces have the outlines and the
+#     pixels of their pictures, enlarged by the scale; no window is maximized,
+#     asks for attention, or points at a window that is never shown;
+#   - Enter bursts the speaker, also after a left click on a zombie; the burst
+#     window covers the stage down to the taskbar and starts at the speaker;
+#     the figures stay on the screen while a burst starts;
+#   - a maximized xterm that the player activates keeps the keyboard focus when
+#     the next balloon shows, and the game's windows stay above it, without a
+#     shadow band on it;
+#   - the version box takes the focus and closes on Return; End ends the game.
+#
+#   matrix_game.sh VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS MATRIX_LOOK
+source "$(dirname "$0")/lib.sh"
+readonly LOOK=${6:?the matrix look tool}
+for tool in xterm wmctrl xprop; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+done
+readonly S=$E2E_SCALE SCREENSHOTS=${VPQ_DESKTOP_SCREENSHOTS:-1} DESKTOP=${VPQ_DESKTOP:-openbox}
+readonly STRIP_COLOUR="192 0 0"  # the strip's back colour, which its figures show
+failures=()
+# check DESCRIPTION COMMAND...: a check that does not stop the game; the game
+# fails at its end with every check that did not pass.
+check() {
+    local what=$1 out
+    shift
+    if out=$("$@" 2>&1); then
+        e2e_note "ok: $what"
+    else
+        failures+=("$what: ${out:-failed}")
+        e2e_note "NOT OK: $what: ${out:-failed}"
+    fi
+}
+# check_within SECONDS DESCRIPTION COMMAND...: a check of what the screen shows,
+# which may take a frame or two to settle: passes once COMMAND does.
+check_within() {
+    local deadline out
+    deadline=$(e2e_after "$1")
+    local what=$2
+    shift 2
+    until out=$("$@" 2>&1); do
+        if e2e_past "$deadline"; then
+            failures+=("$what: ${out:-failed}")
+            e2e_note "NOT OK: $what: ${out:-failed}"
+            return 0
+        fi
+        e2e_events_for 0.05 watch_event
+    done
+    e2e_note "ok: $what"
+}
+shot() {
+    ((SCREENSHOTS)) || return 0
+    [[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/matrix-$DESKTOP-$1.png" 2>/dev/null
+    return 0
+}
+
+# Without an X display, a Wayland session is no place for the game: it says so.
+if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
+    out=$(env -u DISPLAY -u QT_QPA_PLATFORM "$VPQ" 2>&1) && status=0 || status=$?
+    check "under Wayland without X the game says it needs X11 and ends with 1 (it said: $out)" \
+        bash -c "((\$1 == 1)) && grep -qi 'x11\|xwayland' <<<\"\$2\"" - "$status" "$out"
+fi
+
+# Every event goes through here: the turns, the burst windows' first outlines.
+declare -A first_shape=()
+box= strip= center= left= right= burst= version= center_since=0
+watch_event() {
+    e2e_track
+    case $EV_KIND in
+        shape) [[ -n ${first_shape[$EV_WIN]:-} ]] || first_shape[$EV_WIN]="${EV[4]} ${EV[5]} ${EV[6]} ${EV[7]}" ;;
+        map)
+            if e2e_is VPQ $BOX_W $BOX_H && [[ ${EV[7]} == 0 ]]; then box=$EV_WIN; fi
+            if e2e_is VPQ && ((WIN_H[$EV_WIN] <= 40 * S && WIN_W[$EV_WIN] > BOX_W)); then strip=$EV_WIN; fi
+            if e2e_is CENTER; then center=$EV_WIN center_since=$(e2e_now); fi
+            if e2e_is LEFT; then left=$EV_WIN; fi
+            if e2e_is RIGHT; then right=$EV_WIN; fi
+            if e2e_is Form2; then burst=$EV_WIN; fi
+            if e2e_is バージョン情報; then version=$EV_WIN; fi
+            ;;
+    esac
+}
+# The game's windows by what they are, for the messages.
+label() {
+    case $1 in
+        "$strip") echo strip ;;
+        "$box") echo "answer box" ;;
+        "$center") echo "balloon's centre piece" ;;
+        "$left") echo "balloon's left piece" ;;
+        "$right") echo "balloon's right piece" ;;
+        *) echo "window $1" ;;
+    esac
+}
+mapped() { [[ -n $1 && -n ${WIN_MAPPED[$1]:-} ]]; }
+# wait_for SECONDS WHAT CONDITION...: reads events until CONDITION holds.
+wait_for() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    local what=$2
+    shift 2
+    until "$@"; do
+        e2e_next "$deadline" || e2e_fail "$what within the deadline ($E2E_BALLOONS balloons, $E2E_KILLS destroyed)"
+        watch_event
+    done
+}
+balloon_shown() { mapped "$center" && mapped "$left" && mapped "$right"; }
+focus_on() { [[ $("$LOOK" focus) == $("$LOOK" toplevel "$1") ]]; }
+# wait_focus SECONDS WINDOW: true once the keyboard focus is in the window.
+wait_focus() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    until focus_on "$2"; do
+        e2e_past "$deadline" && return 1
+        e2e_events_for 0.05 watch_event
+    done
+}
+# state_clean WINDOW: not maximized, not asking for attention.
+state_clean() {
+    local state
+    state=$("$SHAPE_DUMP" "$1" | grep '^state') || return 0
+    if grep -q 'MAXIMIZED\|DEMANDS_ATTENTION' <<<"$state"; then
+        echo "$state"
+        return 1
+    fi
+}
+# transient_sound WINDOW: a WM_TRANSIENT_FOR it has names a window that is shown.
+transient_sound() {
+    local target
+    target=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*$') || return 0
+    "$SHAPE_DUMP" "$target" | grep -q '^viewable 1' || { echo "WM_TRANSIENT_FOR names $target, which is not shown"; return 1; }
+}
+not_in_taskbar() {
+    "$SHAPE_DUMP" "$1" | grep '^state' | grep -q '_NET_WM_STATE_SKIP_TASKBAR.*_NET_WM_STATE_SKIP_PAGER\|_NET_WM_STATE_SKIP_PAGER.*_NET_WM_STATE_SKIP_TASKBAR' ||
+        { "$SHAPE_DUMP" "$1" | grep '^state'; return 1; }
+}
+equals() { [[ $1 == "$2" ]] || { echo "$1, not $2"; return 1; }; }
+near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2"; return 1; }; }
+
+# A zombie's head wholly on the stage, in root pixels ("X Y"), or nothing.
+zombie_head() {
+    "$SHAPE_DUMP" "$strip" | awk -v x0="${WIN_X[$strip]}" -v y0="${WIN_Y[$strip]}" -v s="$S" -v w="$STRIP_W" '
+        $1 == "rect" && $3 <= 3 * s && $3 + $5 > 3 * s && $4 >= 3 * s && $2 >= 0 && $2 + $4 <= w {
+            print x0 + $2 + int($4 / 2), y0 + 3 * s; exit
+        }'
+}
+# click_zombie BUTTON: clicks a standing zombie's head.
+click_zombie() {
+    local x y
+    read -r x y < <(zombie_head) || true
+    [[ -n ${x:-} ]] || return 1
+    xdotool mousemove "$x" "$y" click "$1"
+}
+# fresh_balloon: until a balloon shows that has most of its time ahead of it
+# (the shortest answer time is 3 s).
+fresh_balloon() {
+    if balloon_shown && (($(e2e_now) - center_since < 1000000)); then return 0; fi
+    center=
+    wait_for 20 "no balloon" balloon_shown
+}
+# answer: Enter while the balloon shows destroys the speaker.
+answer() {
+    local kills=$E2E_KILLS
+    xdotool key Return
+    local deadline
+    deadline=$(e2e_after 3)
+    while ((E2E_KILLS == kills)); do
+        if ! e2e_next "$deadline"; then
+            e2e_fail "Enter on balloon $E2E_BALLOONS destroyed no zombie ($1; the focus is in $("$LOOK" focus)," \
+                "the answer box is $(("$LOOK" toplevel "$box") 2>/dev/null))"
+        fi
+        watch_event
+    done
+}
+# the burst just set off: where its window lies and where its particles start.
+check_burst() {
+    wait_for 3 "no burst window" eval '[[ -n $burst ]]'
+    local win=$burst
+    check "the figures stay on the screen while the burst starts" figures_shown
+    check "the burst window covers the stage down to the taskbar" equals \
+        "${WIN_X[$win]} ${WIN_Y[$win]} ${WIN_W[$win]} ${WIN_H[$win]}" \
+        "$E2E_STAGE_X $E2E_STAGE_Y $STRIP_W $((E2E_TASKBAR_TOP - E2E_STAGE_Y))"
+    local x y w h
+    read -r x y w h <<<"${first_shape[$win]:-0 0 0 0}"
+    check "the burst starts at the speaker's middle (x)" near $((WIN_X[$win] + x + w / 2)) "$e2e_burst_x" $((12 * S))
+    check "the burst starts at the speaker's middle (y)" near $((WIN_Y[$win] + y + h / 2)) \
+        $((STRIP_TOP + STRIP_H / 2)) $((12 * S))
+    check "the burst window is not maximized" state_clean "$win"
+}
+# figures_shown: while a burst starts, the screen keeps showing the figures.
+figures_shown() {
+    ((SCREENSHOTS)) || return 0
+    local deadline shown total worst=100
+    deadline=$(e2e_after 1.2)
+    while ! e2e_past "$deadline"; do
+        if mapped "$strip" && read -r shown total < <("$LOOK" onscreen "$strip" $STRIP_COLOUR) && ((total > 0)); then
+            ((shown * 100 / total < worst)) && worst=$((shown * 100 / total))
+        fi
+        e2e_events_for 0.05 watch_event
+    done
+    ((worst >= 60)) || { echo "at worst $worst% of the figures' pixels showed on the screen"; return 1; }
+}
+
+e2e_start x
+wait_for 30 "no answer box, strip and balloon" eval 'mapped "$box" && mapped "$strip" && balloon_shown'
+e2e_events_for 0.3 watch_event  # the pieces' first pictures
+shot first-balloon
+
+# Where the windows lie, their outlines and their pictures.
+check "the strip lies on the primary monitor's taskbar, as wide as the monitor" equals \
+    "${WIN_X[$strip]} $((WIN_Y[$strip] + WIN_H[$strip])) ${WIN_W[$strip]} ${WIN_H[$strip]}" \
+    "$E2E_STAGE_X $E2E_TASKBAR_TOP $STRIP_W $STRIP_H"
+check "the strip's figures are whole ${S}x$S blocks standing on its bottom" "$LOOK" strip "$strip" "$S"
+check "the answer box is centred on the stage" near "${WIN_X[$box]}" $((E2E_STAGE_X + (STRIP_W - BOX_W) / 2)) "$S"
+check "the answer box's outline is its picture's" "$LOOK" outline "$box" box "$S"
+check_within 1 "the answer box shows its picture around the text field" "$LOOK" picture "$box" box "$S" 17 11 83 15
+for piece in left right; do
+    win=${!piece}
+    if [[ $piece == left ]]; then art=pop2; else art=pop1; fi
+    ((WIN_W[$win] == 8 * S)) && { [[ $piece == left ]] && art=pop0 || art=pop3; }
+    check "the balloon's $piece piece has its picture's outline" "$LOOK" outline "$win" "$art" "$S"
+    check_within 1 "the balloon's $piece piece shows its picture" "$LOOK" picture "$win" "$art" "$S"
+done
+check "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" equals \
+    "$((WIN_X[$left] + WIN_W[$left])) $((WIN_X[$center] + WIN_W[$center])) ${WIN_Y[$right]} $((WIN_Y[$center] - WIN_Y[$left])) ${WIN_H[$left]} ${WIN_H[$center]} ${WIN_H[$right]}" \
+    "${WIN_X[$center]} ${WIN_X[$right]} ${WIN_Y[$left]} $S $((18 * S)) $((15 * S)) $((18 * S))"
+check "the answer box is in no taskbar or pager" not_in_taskbar "$box"
+for win in "$box" "$strip" "$center"; do
+    check "the $(label "$win") is neither maximized nor asking for attention" state_clean "$win"
+    check "the $(label "$win") names no hidden window as its owner" transient_sound "$win"
+done
+
+# A left click on a zombie takes nothing from the answer box: Enter still answers.
+fresh_balloon
+check "a left click on a zombie's head" click_zombie 1
+answer "after a left click on a zombie"
+check_burst
+# And each new balloon leaves the focus where it is.
+fresh_balloon
+answer "on a new balloon"
+
+# The player's own window: an xterm, maximized and activated by the player.
+xterm -T vpq-player -bg white -fg white -geometry 60x10+200+200 -e sleep 600 &
+xterm_pid=$!
+trap 'kill $xterm_pid 2>/dev/null || true; e2e_cleanup' EXIT
+xterm_win=$(timeout 10 xdotool search --sync --name '^vpq-player$' | head -n1) || e2e_fail "no xterm window"
+# The window manager may take a moment to manage the new window: ask again
+# until it is maximized.
+maximized() { "$SHAPE_DUMP" "$xterm_win" | grep -q '^state.*_NET_WM_STATE_MAXIMIZED_HORZ'; }
+deadline=$(e2e_after 5)
+until maximized; do
+    e2e_past "$deadline" && e2e_fail "the window manager does not maximize the xterm"
+    wmctrl -i -r "$xterm_win" -b add,maximized_vert,maximized_horz
+    e2e_events_for 0.3 watch_event
+done
+xdotool windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
+wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $("$LOOK" focus))"
+center=
+wait_for 20 "no balloon while the xterm is active" balloon_shown
+# keeps_focus SECONDS WINDOW: the focus stays in the window all that time.
+keeps_focus() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    while ! e2e_past "$deadline"; do
+        focus_on "$2" || { echo "the focus went to $("$LOOK" focus)"; return 1; }
+        e2e_events_for 0.05 watch_event
+    done
+}
+check "the activated xterm keeps the keyboard focus while the new balloon shows" keeps_focus 1.5 "$xterm_win"
+shot xterm
+for win in "$strip" "$box" "$center" "$left" "$right"; do
+    check "the $(label "$win") lies above the maximized xterm" "$LOOK" above "$win" "$xterm_win"
+done
+if ((SCREENSHOTS)); then
+    onscreen_share() {
+        local shown total
+        read -r shown total < <("$LOOK" onscreen "$strip" $STRIP_COLOUR) || return 1
+        ((total > 0 && shown * 100 >= total * 90)) || { echo "$shown of $total pixels show"; return 1; }
+    }
+    check_within 1 "the figures show over the maximized xterm" onscreen_share
+    for piece in strip box left right; do
+        check_within 1 "no shadow band of the $(label "${!piece}") on the xterm" \
+            "$LOOK" shadow "${!piece}" "$xterm_win" 255 255 255
+    done
+    check_within 1 "the balloon's left piece shows its picture on the screen" "$LOOK" picture --screen \
+        "$left" "$([[ ${WIN_W[$left]} == $((8 * S)) ]] && echo pop0 || echo pop2)" "$S"
+    check_within 1 "the answer box shows its picture on the screen" "$LOOK" picture --screen \
+        "$box" box "$S" 17 11 83 15
+fi
+
+# The player clicks into the answer box and answers again.
+xdotool mousemove $((WIN_X[$box] + 50 * S)) $((WIN_Y[$box] + 18 * S)) click 1
+wait_focus 3 "$box" || e2e_fail "a click into the answer box gives it no keyboard focus (it is in $("$LOOK" focus))"
+fresh_balloon
+burst=
+answer "after the click into the answer box"
+wait_for 3 "no burst window over the xterm" eval '[[ -n $burst ]]'
+check "the burst window lies above the maximized xterm" "$LOOK" above "$burst" "$xterm_win"
+kill "$xterm_pid" 2>/dev/null || true
+
+# The version box, from the menu of a zombie: it takes the focus and Return closes it.
+menu_open() {
+    local attempt deadline
+    for attempt in 1 2 3 4 5; do
+        click_zombie 3 || { e2e_events_for 0.2 watch_event; continue; }
+        deadline=$(e2e_after 2)
+        while e2e_next "$deadline"; do
+            watch_event
+            [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]] && return 0
+        done
+    done
+    return 1
+}
+menu_open || e2e_fail "a right click on a zombie opens no menu"
+shot menu
+xdotool key Up Up Return
+wait_for 5 "no version box" eval 'mapped "$version"'
+e2e_events_for 0.3 watch_event
+shot version-box
+version_focused() { wait_focus 3 "$version" || { echo "the focus is in $("$LOOK" focus)"; return 1; }; }
+check "the version box opens with the keyboard focus" version_focused
+check "the version box names no hidden window as its owner" transient_sound "$version"
+xdotool key Return
+version_closed() {
+    local deadline
+    deadline=$(e2e_after 3)
+    while mapped "$version"; do
+        e2e_next "$deadline" || { echo "it is still open 3 s after Return"; return 1; }
+        watch_event
+    done
+}
+check "Return closes the version box" version_closed
+
+menu_open || e2e_fail "a right click on a zombie opens no menu"
+xdotool key Up Return
+e2e_wait_exit 3
+((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
+
+if ((${#failures[@]})); then
+    printf 'FAIL: %s\n' "${failures[@]}" >&2
+    exit 1
+fi
+e2e_note "every check passed on $DESKTOP"
