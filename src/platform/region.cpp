@@ -10,7 +10,6 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 
@@ -91,25 +90,14 @@ std::optional<Region> ExtCreateRegion(const XFORM* transform, uint32_t nBytes, c
     // No transform means the identity, as the system reads it.
     if (data == nullptr || (transform != nullptr && !IsIdentity(*transform)))
         return std::nullopt;
-    if (nBytes < sizeof(RGNDATAHEADER))
-        return std::nullopt;
-
-    RGNDATAHEADER header;
-    std::memcpy(&header, data, sizeof header);
-    const uint64_t nRectBytes = uint64_t{sizeof(RECT)} * header.nCount;
-    if (header.dwSize != sizeof(RGNDATAHEADER) || header.iType != RDH_RECTANGLES ||
-        header.nRgnSize != nRectBytes || nBytes != sizeof(RGNDATAHEADER) + nRectBytes) {
+    const std::optional<std::vector<RECT>> rects = ReadRegionBlock(nBytes, data);
+    if (!rects) {
         return std::nullopt;
     }
-
-    std::vector<pixman_box32_t> boxes(header.nCount);
-    const auto* rectBytes = static_cast<const unsigned char*>(data) + sizeof(RGNDATAHEADER);
-    for (uint32_t i = 0; i < header.nCount; ++i) {
-        RECT r;
-        std::memcpy(&r, rectBytes + i * sizeof(RECT), sizeof r);
-        if (r.left >= r.right || r.top >= r.bottom)
-            return std::nullopt;
-        boxes[i] = {r.left, r.top, r.right, r.bottom};
+    std::vector<pixman_box32_t> boxes;
+    boxes.reserve(rects->size());
+    for (const RECT& r : *rects) {
+        boxes.push_back({r.left, r.top, r.right, r.bottom});
     }
 
     // pixman sorts and merges the rectangles into the canonical form; on failure it

@@ -10,34 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/region_data.h"
+
 namespace platform {
-
-// Byte layout of the system's region data: RGNDATAHEADER followed by RECTs,
-// every field a 32-bit little-endian integer.
-struct RECT {
-    int32_t left;
-    int32_t top;
-    int32_t right;   // exclusive
-    int32_t bottom;  // exclusive
-    friend bool operator==(const RECT&, const RECT&) = default;
-};
-static_assert(sizeof(RECT) == 16);
-
-struct RGNDATAHEADER {
-    uint32_t dwSize;    // 32
-    uint32_t iType;     // RDH_RECTANGLES
-    uint32_t nCount;    // rectangles in use
-    uint32_t nRgnSize;  // 16 x nCount
-    RECT rcBound;
-};
-static_assert(sizeof(RGNDATAHEADER) == 32);
-
-inline constexpr uint32_t RDH_RECTANGLES = 1;
-
-struct XFORM {
-    float eM11, eM12, eM21, eM22, eDx, eDy;
-};
-inline constexpr XFORM kIdentityTransform{1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
 
 enum CombineMode : int32_t { RGN_OR = 2 };
 
@@ -69,10 +44,9 @@ class Region {
     std::unique_ptr<Impl> impl_;
 };
 
-// Builds a region from `nBytes` bytes of RGNDATA at `data`. The header must say
-// dwSize 32, iType 1, nRgnSize = 16 x nCount, nBytes = 32 + nRgnSize, and no
-// rectangle may be empty or inverted; anything else is a failure (nullopt),
-// which is not the same as a valid block of zero rectangles (an empty region).
+// Builds a region from `nBytes` bytes of RGNDATA at `data`. A block that is not
+// valid (RegionBlockIsValid) is a failure (nullopt), which is not the same as a
+// valid block of zero rectangles (an empty region).
 // Only the identity transform is supported; any other is a failure too.
 std::optional<Region> ExtCreateRegion(const XFORM* transform, uint32_t nBytes, const void* data);
 

@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/region.h"
+#include <algorithm>
+#include <span>
+
+#include "platform/region_data.h"
 
 template <std::size_t nCapacity>
 struct tRgnBlock {
@@ -14,6 +17,11 @@ struct tRgnBlock {
     platform::RECT Buffer[nCapacity];
 
     constexpr uint32_t BytesInUse() const { return rdh.dwSize + rdh.nRgnSize; }
+    // Whether the bytes in use are a valid block of region data.
+    constexpr bool IsValid() const {
+        const std::size_t nInUse = std::min<std::size_t>(rdh.nCount, nCapacity);
+        return platform::RegionBlockIsValid(rdh, std::span(Buffer, nInUse), BytesInUse());
+    }
 };
 
 static_assert(sizeof(tRgnBlock<1>) == 32 + 16);

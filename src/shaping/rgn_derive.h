@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "platform/color.h"
-#include "platform/region.h"
+#include "platform/region_data.h"
 #include "shaping/rgn_block.h"
 
 // A text picture: rows of equal width.
@@ -240,7 +240,7 @@ constexpr tRgnBlock<nCapacity> MirrorRgnBlock(const tRgnBlock<nCapacity>& block,
     return mirror;
 }
 
-// The y-x band order of every stored block:
+// The y-x band order of every stored block, which is a valid block besides:
 //   1. sorted by top, and by left where tops are equal;
 //   2. equal tops have equal bottoms (a band), and bands do not overlap;
 //   3. within a band, each left is greater than the previous right;
@@ -248,10 +248,10 @@ constexpr tRgnBlock<nCapacity> MirrorRgnBlock(const tRgnBlock<nCapacity>& block,
 //   5. no rectangle is empty.
 template <std::size_t nCapacity>
 constexpr bool ObeysBandRules(const tRgnBlock<nCapacity>& block) {
-    const std::size_t nCount = block.rdh.nCount;
-    if (nCount > nCapacity) {
+    if (!block.IsValid()) {  // also: no rectangle is empty
         return false;
     }
+    const std::size_t nCount = block.rdh.nCount;
     std::size_t nPrevFirst = 0, nPrevLast = 0;  // the band before the current one
     for (std::size_t nFirst = 0; nFirst < nCount;) {
         const int32_t nTop = block.Buffer[nFirst].top;
@@ -259,7 +259,7 @@ constexpr bool ObeysBandRules(const tRgnBlock<nCapacity>& block) {
         std::size_t nLast = nFirst;
         for (; nLast < nCount && block.Buffer[nLast].top == nTop; ++nLast) {
             const platform::RECT& rc = block.Buffer[nLast];
-            if (rc.bottom != nBottom || rc.left >= rc.right || rc.top >= rc.bottom) {
+            if (rc.bottom != nBottom) {
                 return false;
             }
             if (nLast > nFirst && rc.left <= block.Buffer[nLast - 1].right) {
@@ -288,14 +288,13 @@ constexpr bool ObeysBandRules(const tRgnBlock<nCapacity>& block) {
     return true;
 }
 
-// The header says what the rectangles are: dwSize 32, iType 1, nRgnSize 16 x
-// nCount, rcBound their bounding box (all zero for no rectangles), and every slot
+// The header says what the rectangles are: a valid block (region_data.h) whose
+// rcBound is their bounding box (all zero for no rectangles), and every slot
 // past nCount zero.
 template <std::size_t nCapacity>
 constexpr bool HeaderAgrees(const tRgnBlock<nCapacity>& block) {
     const platform::RGNDATAHEADER& rdh = block.rdh;
-    if (rdh.dwSize != 32 || rdh.iType != platform::RDH_RECTANGLES || rdh.nCount > nCapacity ||
-        rdh.nRgnSize != 16 * rdh.nCount) {
+    if (!block.IsValid()) {
         return false;
     }
     for (std::size_t k = rdh.nCount; k < nCapacity; ++k) {

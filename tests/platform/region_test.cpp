@@ -92,7 +92,25 @@ TEST(ExtCreateRegion, RejectsEveryMalformedBlock) {
         Block block({{0, 0, 4, 4}, {5, 0, 8, 4}});
         c.spoil(block);
         EXPECT_FALSE(block.Create().has_value()) << c.name;
+        const std::vector<unsigned char> bytes = block.Bytes();
+        EXPECT_FALSE(ReadRegionBlock(block.nBytes, bytes.data()).has_value()) << c.name;
     }
+}
+
+// The reader hands on the rectangles as written, from bytes at any alignment;
+// the same rule holds in constant expressions, where the shape data is checked.
+TEST(ReadRegionBlock, GivesTheRectanglesAsWrittenFromUnalignedBytes) {
+    const Block block({{5, 0, 8, 4}, {0, 0, 4, 4}});
+    const std::vector<unsigned char> bytes = block.Bytes();
+    std::vector<unsigned char> shifted(bytes.size() + 1);
+    std::memcpy(shifted.data() + 1, bytes.data(), bytes.size());
+    EXPECT_EQ(ReadRegionBlock(block.nBytes, shifted.data() + 1), block.rects);
+
+    constexpr RGNDATAHEADER kOne{32, RDH_RECTANGLES, 1, 16, {0, 0, 2, 2}};
+    constexpr RECT kRect{0, 0, 2, 2};
+    static_assert(RegionBlockIsValid(kOne, std::span(&kRect, 1), 48));
+    static_assert(!RegionBlockIsValid(kOne, std::span(&kRect, 1), 64));
+    static_assert(!RegionBlockIsValid(kOne, {}, 48));
 }
 
 TEST(ExtCreateRegion, RejectsAnyTransformButTheIdentityAndMissingData) {
