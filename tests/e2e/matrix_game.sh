@@ -24,6 +24,19 @@ done
 readonly S=$E2E_SCALE SCREENSHOTS=${VPQ_DESKTOP_SCREENSHOTS:-1} DESKTOP=${VPQ_DESKTOP:-openbox}
 readonly STRIP_COLOUR="192 0 0"  # the strip's back colour, which its figures show
 failures=()
+xterm_pid=
+# At any end: every check that did not pass, also when a step failed the game.
+finish() {
+    local status=$?
+    [[ -z $xterm_pid ]] || kill "$xterm_pid" 2>/dev/null || true
+    if ((${#failures[@]})); then
+        printf 'FAIL: %s\n' "${failures[@]}" >&2
+        status=1
+    fi
+    e2e_cleanup
+    exit "$status"
+}
+trap finish EXIT
 # check DESCRIPTION COMMAND...: a check that does not stop the game; the game
 # fails at its end with every check that did not pass.
 check() {
@@ -69,14 +82,29 @@ fi
 # Every event goes through here: the turns, the burst windows' first outlines.
 declare -A first_shape=()
 box= strip= center= left= right= burst= version= center_since=0
+# A right answer hides the balloon and, right after it, the strip until the next
+# frame; a timeout hides the balloon alone. Counted here by the windows found,
+# whatever their sizes.
+kills=0 answer_pending= speaker_x=
 watch_event() {
     e2e_track
     case $EV_KIND in
+        unmap)
+            if [[ $EV_WIN == "$center" ]]; then
+                answer_pending=1 speaker_x=$(e2e_speaker_middle)
+            elif [[ $EV_WIN == "$strip" && -n $answer_pending ]]; then
+                kills=$((kills + 1)) answer_pending=
+            fi
+            ;;
         shape) [[ -n ${first_shape[$EV_WIN]:-} ]] || first_shape[$EV_WIN]="${EV[4]} ${EV[5]} ${EV[6]} ${EV[7]}" ;;
         map)
-            if e2e_is VPQ $BOX_W $BOX_H && [[ ${EV[7]} == 0 ]]; then box=$EV_WIN; fi
-            if e2e_is VPQ && ((WIN_H[$EV_WIN] <= 40 * S && WIN_W[$EV_WIN] > BOX_W)); then strip=$EV_WIN; fi
-            if e2e_is CENTER; then center=$EV_WIN center_since=$(e2e_now); fi
+            # By their shapes' proportions, so that a window of a wrong size is
+            # still found (and its size then checked): the strip is a long band,
+            # the answer box about twice as wide as high, and the box comes first.
+            if e2e_is VPQ && ((WIN_W[$EV_WIN] > 10 * WIN_H[$EV_WIN])); then strip=$EV_WIN; fi
+            if [[ -z $box ]] && e2e_is VPQ && ((WIN_W[$EV_WIN] > 2 * WIN_H[$EV_WIN] &&
+                WIN_W[$EV_WIN] < 3 * WIN_H[$EV_WIN])); then box=$EV_WIN; fi
+            if e2e_is CENTER; then center=$EV_WIN center_since=$(e2e_now) answer_pending=; fi
             if e2e_is LEFT; then left=$EV_WIN; fi
             if e2e_is RIGHT; then right=$EV_WIN; fi
             if e2e_is Form2; then burst=$EV_WIN; fi
@@ -103,7 +131,7 @@ wait_for() {
     local what=$2
     shift 2
     until "$@"; do
-        e2e_next "$deadline" || e2e_fail "$what within the deadline ($E2E_BALLOONS balloons, $E2E_KILLS destroyed)"
+        e2e_next "$deadline" || e2e_fail "$what within the deadline ($E2E_BALLOONS balloons, $kills destroyed)"
         watch_event
     done
 }
@@ -140,12 +168,15 @@ not_in_taskbar() {
 equals() { [[ $1 == "$2" ]] || { echo "$1, not $2"; return 1; }; }
 near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2"; return 1; }; }
 
-# A zombie's head wholly on the stage, in root pixels ("X Y"), or nothing.
+# A zombie's head wholly on the stage, in root pixels ("X Y"), or nothing; one
+# of them at random, in case another window (a panel) covers some.
 zombie_head() {
-    "$SHAPE_DUMP" "$strip" | awk -v x0="${WIN_X[$strip]}" -v y0="${WIN_Y[$strip]}" -v s="$S" -v w="$STRIP_W" '
+    "$SHAPE_DUMP" "$strip" | awk -v x0="${WIN_X[$strip]}" -v y0="${WIN_Y[$strip]}" -v s="$S" \
+        -v w="$STRIP_W" -v seed="$RANDOM" '
         $1 == "rect" && $3 <= 3 * s && $3 + $5 > 3 * s && $4 >= 3 * s && $2 >= 0 && $2 + $4 <= w {
-            print x0 + $2 + int($4 / 2), y0 + 3 * s; exit
-        }'
+            heads[n++] = x0 + $2 + int($4 / 2) " " y0 + 3 * s
+        }
+        END { srand(seed); if (n) print heads[int(rand() * n)] }'
 }
 # click_zombie BUTTON: clicks a standing zombie's head.
 click_zombie() {
@@ -163,11 +194,11 @@ fresh_balloon() {
 }
 # answer: Enter while the balloon shows destroys the speaker.
 answer() {
-    local kills=$E2E_KILLS
+    local before=$kills
     xdotool key Return
     local deadline
     deadline=$(e2e_after 3)
-    while ((E2E_KILLS == kills)); do
+    while ((kills == before)); do
         if ! e2e_next "$deadline"; then
             e2e_fail "Enter on balloon $E2E_BALLOONS destroyed no zombie ($1; the focus is in $("$LOOK" focus)," \
                 "the answer box is $(("$LOOK" toplevel "$box") 2>/dev/null))"
@@ -185,7 +216,7 @@ check_burst() {
         "$E2E_STAGE_X $E2E_STAGE_Y $STRIP_W $((E2E_TASKBAR_TOP - E2E_STAGE_Y))"
     local x y w h
     read -r x y w h <<<"${first_shape[$win]:-0 0 0 0}"
-    check "the burst starts at the speaker's middle (x)" near $((WIN_X[$win] + x + w / 2)) "$e2e_burst_x" $((12 * S))
+    check "the burst starts at the speaker's middle (x)" near $((WIN_X[$win] + x + w / 2)) "$speaker_x" $((12 * S))
     check "the burst starts at the speaker's middle (y)" near $((WIN_Y[$win] + y + h / 2)) \
         $((STRIP_TOP + STRIP_H / 2)) $((12 * S))
     check "the burst window is not maximized" state_clean "$win"
@@ -214,13 +245,19 @@ check "the strip lies on the primary monitor's taskbar, as wide as the monitor" 
     "${WIN_X[$strip]} $((WIN_Y[$strip] + WIN_H[$strip])) ${WIN_W[$strip]} ${WIN_H[$strip]}" \
     "$E2E_STAGE_X $E2E_TASKBAR_TOP $STRIP_W $STRIP_H"
 check "the strip's figures are whole ${S}x$S blocks standing on its bottom" "$LOOK" strip "$strip" "$S"
+check "the answer box is the game's 110 x 47 pixels, enlarged $S times" equals "${WIN_W[$box]} ${WIN_H[$box]}" \
+    "$BOX_W $BOX_H"
 check "the answer box is centred on the stage" near "${WIN_X[$box]}" $((E2E_STAGE_X + (STRIP_W - BOX_W) / 2)) "$S"
 check "the answer box's outline is its picture's" "$LOOK" outline "$box" box "$S"
 check_within 1 "the answer box shows its picture around the text field" "$LOOK" picture "$box" box "$S" 17 11 83 15
+# The piece with the tail (8 pixels wide, the plain end 7) is on the speaker's side.
+tail_left() { ((WIN_W[$left] > WIN_W[$right])); }
 for piece in left right; do
     win=${!piece}
-    if [[ $piece == left ]]; then art=pop2; else art=pop1; fi
-    ((WIN_W[$win] == 8 * S)) && { [[ $piece == left ]] && art=pop0 || art=pop3; }
+    case $piece in
+        left) if tail_left; then art=pop0; else art=pop2; fi ;;
+        right) if tail_left; then art=pop1; else art=pop3; fi ;;
+    esac
     check "the balloon's $piece piece has its picture's outline" "$LOOK" outline "$win" "$art" "$S"
     check_within 1 "the balloon's $piece piece shows its picture" "$LOOK" picture "$win" "$art" "$S"
 done
@@ -245,7 +282,6 @@ answer "on a new balloon"
 # The player's own window: an xterm, maximized and activated by the player.
 xterm -T vpq-player -bg white -fg white -geometry 60x10+200+200 -e sleep 600 &
 xterm_pid=$!
-trap 'kill $xterm_pid 2>/dev/null || true; e2e_cleanup' EXIT
 xterm_win=$(timeout 10 xdotool search --sync --name '^vpq-player$' | head -n1) || e2e_fail "no xterm window"
 # The window manager may take a moment to manage the new window: ask again
 # until it is maximized.
@@ -286,7 +322,7 @@ if ((SCREENSHOTS)); then
             "$LOOK" shadow "${!piece}" "$xterm_win" 255 255 255
     done
     check_within 1 "the balloon's left piece shows its picture on the screen" "$LOOK" picture --screen \
-        "$left" "$([[ ${WIN_W[$left]} == $((8 * S)) ]] && echo pop0 || echo pop2)" "$S"
+        "$left" "$(tail_left && echo pop0 || echo pop2)" "$S"
     check_within 1 "the answer box shows its picture on the screen" "$LOOK" picture --screen \
         "$box" box "$S" 17 11 83 15
 fi
@@ -309,7 +345,11 @@ menu_open() {
         deadline=$(e2e_after 2)
         while e2e_next "$deadline"; do
             watch_event
-            [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]] && return 0
+            # The game's menu: a pop-up window of its own (another program's,
+            # a panel's, may open where a click missed).
+            [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]] &&
+                e2e_is VPQ && return 0
+            [[ $EV_KIND == map && ${EV[7]} == 1 ]] && ! e2e_is VPQ && xdotool key Escape
         done
     done
     return 1
@@ -339,8 +379,4 @@ xdotool key Up Return
 e2e_wait_exit 3
 ((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
 
-if ((${#failures[@]})); then
-    printf 'FAIL: %s\n' "${failures[@]}" >&2
-    exit 1
-fi
-e2e_note "every check passed on $DESKTOP"
+((${#failures[@]})) || e2e_note "every check passed on $DESKTOP"

@@ -22,8 +22,9 @@
 //   vpq_matrix_look shadow WINDOW BEHIND R G B
 //       Whether the screen around the window, where the window BEHIND (whose
 //       colour there is R G B) shows and no other window lies, keeps that colour
-//       farther than 24 pixels from the window's outline: a shadow that follows
-//       the outline passes, a band along the window's rectangle does not.
+//       farther than 24 pixels from the window's outline (and from other
+//       windows): a shadow that follows the outline passes, a band along the
+//       window's rectangle does not.
 //   vpq_matrix_look above WINDOW OTHER
 //       Whether WINDOW is stacked above OTHER (compared by the root's children
 //       that hold them, so frames and reparenting do not matter).
@@ -125,6 +126,18 @@ Mask MaskOf(const xprobe::Shape& shape, int32_t nWidth, int32_t nHeight) {
     return mask;
 }
 
+// The same colour, as far as the eye goes: a compositor may round a channel by
+// a step or two when it blends a window onto the screen.
+bool SameColour(uint32_t a, uint32_t b) {
+    for (int nShift = 0; nShift < 24; nShift += 8) {
+        const int nA = static_cast<int>((a >> nShift) & 0xff);
+        const int nB = static_cast<int>((b >> nShift) & 0xff);
+        if (nA - nB > 2 || nB - nA > 2)
+            return false;
+    }
+    return true;
+}
+
 // The pixels of a drawable's rectangle as 0xRRGGBB, row by row; empty if unreadable.
 std::vector<uint32_t> Pixels(xcb_connection_t* c, uint32_t drawable, int32_t x, int32_t y,
                              int32_t nWidth, int32_t nHeight) {
@@ -203,7 +216,7 @@ class Look {
                     continue;
                 ++nSeen;
                 const uint32_t nShown = pixels[static_cast<std::size_t>(y * mask->nWidth + x)];
-                if (nShown != art.colour(px, py) && nWrong++ == 0) {
+                if (!SameColour(nShown, art.colour(px, py)) && nWrong++ == 0) {
                     char s[96];
                     std::snprintf(s, sizeof s, "%d,%d shows %06x, the picture %06x", x, y, nShown,
                                   art.colour(px, py));
@@ -284,8 +297,8 @@ class Look {
                 if (!mask->At(x - geometry->x, y - geometry->y))
                     continue;
                 ++nTotal;
-                nShown +=
-                    screen[static_cast<std::size_t>((y - y0) * (x1 - x0) + (x - x0))] == nColour;
+                nShown += SameColour(
+                    screen[static_cast<std::size_t>((y - y0) * (x1 - x0) + (x - x0))], nColour);
             }
         std::printf("%d %d\n", nShown, nTotal);
         return 0;
@@ -356,10 +369,11 @@ class Look {
             const auto area = probe_.RootGeometry(child);
             if (!attributes || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT || !area)
                 continue;
-            for (int32_t y = std::max(area->y - y0, 0);
-                 y < std::min(area->y + area->height - y0, h); ++y)
-                for (int32_t x = std::max(area->x - x0, 0);
-                     x < std::min(area->x + area->width - x0, w); ++x)
+            // with room for the other window's own shadow
+            for (int32_t y = std::max(area->y - kMargin - y0, 0);
+                 y < std::min(area->y + area->height + kMargin - y0, h); ++y)
+                for (int32_t x = std::max(area->x - kMargin - x0, 0);
+                     x < std::min(area->x + area->width + kMargin - x0, w); ++x)
                     ink[static_cast<std::size_t>(y * w + x)] = 1;
         }
         const std::vector<uint32_t> screen = Pixels(c_, root_, x0, y0, w, h);
@@ -373,7 +387,7 @@ class Look {
                     continue;
                 ++nLooked;
                 const uint32_t nShown = screen[static_cast<std::size_t>(y * w + x)];
-                if (nShown != nColour && nWrong++ == 0) {
+                if (!SameColour(nShown, nColour) && nWrong++ == 0) {
                     char sAt[64];
                     std::snprintf(sAt, sizeof sAt, "%d,%d shows %06x", x + x0, y + y0, nShown);
                     sFirst = sAt;
