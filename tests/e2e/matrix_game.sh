@@ -38,28 +38,36 @@ finish() {
 }
 trap finish EXIT
 # check DESCRIPTION COMMAND...: a check that does not stop the game; the game
-# fails at its end with every check that did not pass.
-check() {
-    local what=$1 out
+# fails at its end with every check that did not pass. COMMAND runs in this
+# shell (it may read events), saying what it saw on its output. passes is the
+# same check, false when it did not pass.
+check() { passes "$@" || true; }
+passes() {
+    local what=$1
     shift
-    if out=$("$@" 2>&1); then
+    if "$@" >"$e2e_scratch/check.out" 2>&1; then
         e2e_note "ok: $what"
-    else
-        failures+=("$what: ${out:-failed}")
-        e2e_note "NOT OK: $what: ${out:-failed}"
+        return 0
     fi
+    check_failed "$what"
+    return 1
+}
+check_failed() {
+    local out
+    out=$(tr '\n' ' ' <"$e2e_scratch/check.out")
+    failures+=("$1: ${out:-failed}")
+    e2e_note "NOT OK: $1: ${out:-failed}"
 }
 # check_within SECONDS DESCRIPTION COMMAND...: a check of what the screen shows,
 # which may take a frame or two to settle: passes once COMMAND does.
 check_within() {
-    local deadline out
+    local deadline
     deadline=$(e2e_after "$1")
     local what=$2
     shift 2
-    until out=$("$@" 2>&1); do
+    until "$@" >"$e2e_scratch/check.out" 2>&1; do
         if e2e_past "$deadline"; then
-            failures+=("$what: ${out:-failed}")
-            e2e_note "NOT OK: $what: ${out:-failed}"
+            check_failed "$what"
             return 0
         fi
         e2e_events_for 0.05 watch_event
@@ -194,14 +202,14 @@ fresh_balloon() {
 }
 # answer: Enter while the balloon shows destroys the speaker.
 answer() {
-    local before=$kills
+    local before=$kills deadline
     xdotool key Return
-    local deadline
     deadline=$(e2e_after 3)
     while ((kills == before)); do
         if ! e2e_next "$deadline"; then
-            e2e_fail "Enter on balloon $E2E_BALLOONS destroyed no zombie ($1; the focus is in $("$LOOK" focus)," \
-                "the answer box is $(("$LOOK" toplevel "$box") 2>/dev/null))"
+            echo "Enter on balloon $E2E_BALLOONS destroyed no zombie (the focus is in $("$LOOK" focus)," \
+                "the answer box in $("$LOOK" toplevel "$box"))"
+            return 1
         fi
         watch_event
     done
@@ -272,12 +280,12 @@ done
 
 # A left click on a zombie takes nothing from the answer box: Enter still answers.
 fresh_balloon
+burst=
 check "a left click on a zombie's head" click_zombie 1
-answer "after a left click on a zombie"
-check_burst
+if passes "Enter after a left click on a zombie destroys the speaker" answer; then check_burst; fi
 # And each new balloon leaves the focus where it is.
 fresh_balloon
-answer "on a new balloon"
+check "Enter on a new balloon destroys its speaker" answer
 
 # The player's own window: an xterm, maximized and activated by the player.
 xterm -T vpq-player -bg white -fg white -geometry 60x10+200+200 -e sleep 600 &
@@ -296,6 +304,7 @@ xdotool windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
 wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $("$LOOK" focus))"
 center=
 wait_for 20 "no balloon while the xterm is active" balloon_shown
+e2e_events_for 0.1 watch_event  # the balloon's first frame
 # keeps_focus SECONDS WINDOW: the focus stays in the window all that time.
 keeps_focus() {
     local deadline
@@ -329,12 +338,14 @@ fi
 
 # The player clicks into the answer box and answers again.
 xdotool mousemove $((WIN_X[$box] + 50 * S)) $((WIN_Y[$box] + 18 * S)) click 1
-wait_focus 3 "$box" || e2e_fail "a click into the answer box gives it no keyboard focus (it is in $("$LOOK" focus))"
+box_focused() { wait_focus 3 "$box" || { echo "the focus is in $("$LOOK" focus)"; return 1; }; }
+check "a click into the answer box gives it the keyboard focus" box_focused
 fresh_balloon
 burst=
-answer "after the click into the answer box"
-wait_for 3 "no burst window over the xterm" eval '[[ -n $burst ]]'
-check "the burst window lies above the maximized xterm" "$LOOK" above "$burst" "$xterm_win"
+if passes "Enter after the click into the answer box destroys the speaker" answer; then
+    wait_for 3 "no burst window over the xterm" eval '[[ -n $burst ]]'
+    check "the burst window lies above the maximized xterm" "$LOOK" above "$burst" "$xterm_win"
+fi
 kill "$xterm_pid" 2>/dev/null || true
 
 # The version box, from the menu of a zombie: it takes the focus and Return closes it.
