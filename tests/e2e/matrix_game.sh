@@ -368,22 +368,31 @@ menu_open() {
 menu_open || e2e_fail "a right click on a zombie opens no menu"
 shot menu
 xdotool key Up Up Return
-wait_for 5 "no version box" eval 'mapped "$version"'
-e2e_events_for 0.3 watch_event
-shot version-box
-version_focused() { wait_focus 3 "$version" || { echo "the focus is in $("$LOOK" focus)"; return 1; }; }
-check "the version box opens with the keyboard focus" version_focused
-check "the version box names no hidden window as its owner" transient_sound "$version"
-xdotool key Return
-version_closed() {
+version_opened() {
     local deadline
-    deadline=$(e2e_after 3)
-    while mapped "$version"; do
-        e2e_next "$deadline" || { echo "it is still open 3 s after Return"; return 1; }
+    deadline=$(e2e_after 5)
+    until mapped "$version"; do
+        e2e_next "$deadline" || { echo "no version box within 5 s of choosing it"; return 1; }
         watch_event
     done
 }
-check "Return closes the version box" version_closed
+if passes "the menu's version entry opens the version box" version_opened; then
+    e2e_events_for 0.3 watch_event
+    shot version-box
+    version_focused() { wait_focus 3 "$version" || { echo "the focus is in $("$LOOK" focus)"; return 1; }; }
+    check "the version box opens with the keyboard focus" version_focused
+    check "the version box names no hidden window as its owner" transient_sound "$version"
+    xdotool key Return
+    version_closed() {
+        local deadline
+        deadline=$(e2e_after 3)
+        while mapped "$version"; do
+            e2e_next "$deadline" || { echo "it is still open 3 s after Return"; return 1; }
+            watch_event
+        done
+    }
+    check "Return closes the version box" version_closed
+fi
 
 menu_open || e2e_fail "a right click on a zombie opens no menu"
 xdotool key Up Return
