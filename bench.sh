@@ -28,7 +28,7 @@ vpq_build $build -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=OFF -DVPQ_BENCHMARKS=ON
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 desktop=tests/desktop/run-desktop.sh
-watch=$build/bench/vpq_shape_watch
+watch=$build/support/vpq_shape_watch
 
 # row WHAT MEASURED TARGET VERDICT
 row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }

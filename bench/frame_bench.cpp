@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "core/frmKez.h"
+#include "core/game_forms.h"
 #include "core/game_state.h"
 #include "core/mod_Main.h"
 #include "core/mod_Sub.h"
@@ -15,7 +16,6 @@
 #include "effects/cRGNBarn.h"
 #include "platform/color.h"
 #include "platform/headless/test_view.h"
-#include "support/headless_game.h"
 #include "shaping/mod_RGN_Data.h"
 
 namespace {
@@ -70,7 +70,7 @@ void BM_Frame(benchmark::State& state) {
     const double nSeconds = std::chrono::duration<double>(framesTime).count();
     state.counters["budget_pct"] =
         benchmark::Counter(nSeconds / 0.060 * 100.0, benchmark::Counter::kAvgIterations);
-    UnloadEverything();
+    UnloadAllForms();
 }
 
 }  // namespace

@@ -68,11 +68,15 @@ vpq_install_desktop_packages() {
     VPQ_APT_OPTIONS=--no-install-recommends vpq_install "${VPQ_DESKTOP_PACKAGES[@]}"
 }
 
-# vpq_build DIR [cmake options...]: configures (once) and builds with Ninja.
+# vpq_build DIR [cmake options...]: configures and builds with Ninja. An existing
+# build folder is configured again, so that the options given now are the ones used.
 vpq_build() {
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
+    if [ -f "$dir/build.ninja" ]; then
+        echo "setup: configuring $dir again with: $*"
+        cmake -S . -B "$dir" "$@"
+    else
         echo "setup: configuring $dir"
         cmake -S . -B "$dir" -G Ninja "$@"
     fi

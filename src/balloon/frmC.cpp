@@ -1,9 +1,9 @@
 #include "balloon/frmC.h"
 
-#include "balloon/form_slot.h"
 #include "balloon/pop_pictures.h"
 #include "platform/color.h"
 #include "platform/font.h"
+#include "platform/form_slot.h"
 
 tFrmC::tFrmC() : Picture1{PopPicture(0), PopPicture(1), PopPicture(2), PopPicture(3)} {
     SetCaption("CENTER");
@@ -13,14 +13,14 @@ tFrmC::tFrmC() : Picture1{PopPicture(0), PopPicture(1), PopPicture(2), PopPictur
     SetFont(platform::Font{.sName = "ＭＳ Ｐゴシック", .nSize = 8.25, .nCharset = 128});
     SetWidth(5640);
     SetHeight(600);
-    Timer1.SetInterval(3500);
+    Timer1.SetInterval(kDifficultyIntervals[kStartDifficulty]);
     Timer1.SetEnabled(false);
 }
 
 tFrmC& frmC() {
-    return tFormSlot<tFrmC>::Get();
+    return platform::tFormSlot<tFrmC>::Get();
 }
 
 void UnloadFrmC() {
-    tFormSlot<tFrmC>::Unload();
+    platform::tFormSlot<tFrmC>::Unload();
 }

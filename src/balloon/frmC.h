@@ -4,12 +4,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/form.h"
 #include "platform/line.h"
 #include "platform/picture.h"
 #include "platform/timer.h"
+
+// The answer time of each difficulty, in milliseconds: easy, normal, hard. A run
+// starts at normal; the menu (mlev) changes it.
+inline constexpr int32_t kDifficultyIntervals[3] = {5000, 3500, 3000};
+inline constexpr int32_t kStartDifficulty = 1;
 
 struct tFrmC : platform::Form {
     tFrmC();

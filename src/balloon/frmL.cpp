@@ -1,7 +1,7 @@
 #include "balloon/frmL.h"
 
-#include "balloon/form_slot.h"
 #include "balloon/pop_pictures.h"
+#include "platform/form_slot.h"
 
 tFrmL::tFrmL() {
     SetCaption("LEFT");
@@ -11,9 +11,9 @@ tFrmL::tFrmL() {
 }
 
 tFrmL& frmL() {
-    return tFormSlot<tFrmL>::Get();
+    return platform::tFormSlot<tFrmL>::Get();
 }
 
 void UnloadFrmL() {
-    tFormSlot<tFrmL>::Unload();
+    platform::tFormSlot<tFrmL>::Unload();
 }

@@ -1,7 +1,7 @@
 #include "balloon/frmR.h"
 
-#include "balloon/form_slot.h"
 #include "balloon/pop_pictures.h"
+#include "platform/form_slot.h"
 
 tFrmR::tFrmR() {
     SetCaption("RIGHT");
@@ -11,9 +11,9 @@ tFrmR::tFrmR() {
 }
 
 tFrmR& frmR() {
-    return tFormSlot<tFrmR>::Get();
+    return platform::tFormSlot<tFrmR>::Get();
 }
 
 void UnloadFrmR() {
-    tFormSlot<tFrmR>::Unload();
+    platform::tFormSlot<tFrmR>::Unload();
 }

@@ -5,8 +5,8 @@
 #include "balloon/frmC.h"
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
-#include "platform/process.h"
 #include "platform/region.h"
+#include "shaping/mod_RGN_Proc.h"
 
 namespace {
 
@@ -39,11 +39,6 @@ void DressPiece(platform::Form& piece, const tPiece& look) {
     piece.SetHeight(kPieceHeight);
     piece.SetWidth(look.nWidth);
     ShapePopWindow(look.nIndex, piece);
-}
-
-[[noreturn]] void FailShaping(const std::string& sMessage) {
-    platform::MessageBox(sMessage);
-    platform::EndProcess(1);
 }
 
 }  // namespace

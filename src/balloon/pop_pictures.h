@@ -1,6 +1,6 @@
 // The four end pieces of the speech balloon, as text pictures: one character a
-// pixel, W white (the inside), K black (the outline), '.' red (cut away by the
-// piece's outline). 18 rows; 8 columns for the tail pieces, 7 for the plain ends.
+// pixel in the balloon's legend. 18 rows; 8 columns for the tail pieces, 7 for the
+// plain ends.
 #pragma once
 
 #include <array>
@@ -8,7 +8,16 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/color.h"
 #include "platform/picture.h"
+#include "shaping/art_legend.h"
+
+// W white (the inside), K black (the outline), '.' red: cut away by the outline.
+inline constexpr tArtInk kPopLegend[] = {
+    {'W', platform::RGB(255, 255, 255), true},
+    {'K', platform::RGB(0, 0, 0), true},
+    {'.', platform::RGB(255, 0, 0), false},
+};
 
 inline constexpr int32_t kPopPictureHeight = 18;
 using tPopArt = std::array<std::string_view, kPopPictureHeight>;
@@ -100,10 +109,6 @@ inline constexpr std::array<tPopArt, 4> kPopArt{{
         ".....KKK",
     },
 }};
-
-constexpr bool IsCutAway(char cPixel) {
-    return cPixel == '.';
-}
 
 // The 24-bit picture of end piece nIndex (0 to 3). Every call returns the same
 // picture, so windows that show it share one copy.

@@ -1,28 +1,21 @@
 #include "core/end_of_game.h"
 
-#include <exception>
-
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
 #include "core/frmKez.h"
 #include "core/frmMessage.h"
-#include "core/frm_TextBox.h"
-#include "core/frm_Version.h"
+#include "core/game_forms.h"
 #include "core/game_state.h"
 #include "core/mod_Zombi.h"
-#include "effects/cRGNBarn.h"
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/numbers.h"
-#include "shaping/frm_RGN_Picture.h"
+#include "platform/tolerant.h"
 #include "shaping/mod_RGN_Proc.h"
+
+using platform::Tolerant;
 
 namespace {
 
-constexpr int32_t kDefeatShape = 25;
-constexpr int32_t kWinShape = 26;
 constexpr uint32_t kWinPauseMilliseconds = 3000;
 constexpr uint32_t kFadeStepMilliseconds = 200;
 constexpr uint32_t kLingerMilliseconds = 60;
@@ -35,13 +28,6 @@ void PlaceMessage(int32_t nShape) {
         platform::IntDiv(platform::RoundHalfEven(platform::ScreenWidth() - message.Width()), 2);
     message.Move(nLeft, frmKez().Top() - message.Height());
     ShapeWindow(nShape, message);
-}
-
-void CloseQuestionWindows() {
-    Tolerant(UnloadFrmTextBox);
-    Tolerant(UnloadFrmL);
-    Tolerant(UnloadFrmC);  // its answer timer goes with it
-    Tolerant(UnloadFrmR);
 }
 
 void WinSequence() {
@@ -59,11 +45,7 @@ void WinSequence() {
             Tolerant([] { platform::Sleep(kFadeStepMilliseconds); });
         }
     });
-    Tolerant(UnloadFrmRgnPicture);
-    Tolerant(UnloadFrmVersion);
-    Tolerant(UnloadFrmKez);
-    Tolerant(UnloadFrmMessage);
-    Tolerant([] { oBarn.RGNBarnEnd(); });
+    UnloadClosingForms();
     bQuit = true;
 }
 
@@ -96,16 +78,8 @@ void LingerLoop() {
 
 }  // namespace
 
-void Tolerant(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-        // Abandoned without a message; the next step runs.
-    }
-}
-
 void EndOfGame() {
-    CloseQuestionWindows();
+    UnloadQuestionForms();
     if (bWin) {
         WinSequence();
     } else {

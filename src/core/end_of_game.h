@@ -2,10 +2,5 @@
 // loop. Every step runs in tolerant mode: a failing one is abandoned, the next runs.
 #pragma once
 
-#include <functional>
-
-// Runs one step; a failure inside it abandons that step only, without a message.
-void Tolerant(const std::function<void()>& step);
-
 // Everything after the play loop up to the end of the process.
 void EndOfGame();

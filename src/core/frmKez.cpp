@@ -1,15 +1,16 @@
 #include "core/frmKez.h"
 
-#include "balloon/form_slot.h"
+#include "balloon/frmC.h"
 #include "core/menu_commands.h"
 #include "platform/color.h"
+#include "platform/form_slot.h"
 
 tFrmKez::tFrmKez() {
     SetCaption("VPQ");
     SetBackColor(platform::RGB(192, 0, 0));
     SetAutoRedraw(true);
     mpop.SetVisible(false);
-    mlev[1].SetChecked(true);
+    mlev[kStartDifficulty].SetChecked(true);
     for (int32_t nIndex = 0; nIndex < 3; ++nIndex) {
         mlev[nIndex].OnClick = [nIndex] { mlev_Click(nIndex); };
     }
@@ -19,15 +20,15 @@ tFrmKez::tFrmKez() {
 }
 
 tFrmKez& frmKez() {
-    return tFormSlot<tFrmKez>::Get();
+    return platform::tFormSlot<tFrmKez>::Get();
 }
 
 bool IsFrmKezLoaded() {
-    return tFormSlot<tFrmKez>::IsLoaded();
+    return platform::tFormSlot<tFrmKez>::IsLoaded();
 }
 
 void UnloadFrmKez() {
-    tFormSlot<tFrmKez>::Unload();
+    platform::tFormSlot<tFrmKez>::Unload();
 }
 
 void OpenGameMenu(int32_t nButton) {

@@ -1,6 +1,6 @@
 #include "core/frmMessage.h"
 
-#include "balloon/form_slot.h"
+#include "platform/form_slot.h"
 
 tFrmMessage::tFrmMessage() {
     SetCaption("VPQ");
@@ -8,9 +8,9 @@ tFrmMessage::tFrmMessage() {
 }
 
 tFrmMessage& frmMessage() {
-    return tFormSlot<tFrmMessage>::Get();
+    return platform::tFormSlot<tFrmMessage>::Get();
 }
 
 void UnloadFrmMessage() {
-    tFormSlot<tFrmMessage>::Unload();
+    platform::tFormSlot<tFrmMessage>::Unload();
 }

@@ -1,25 +1,22 @@
 #include "core/frm_TextBox.h"
 
 #include <cmath>
-#include <string_view>
 
-#include "balloon/form_slot.h"
 #include "balloon/frmC.h"
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
 #include "balloon/mod_RGN_pop.h"
 #include "core/frmKez.h"
-#include "core/game_state.h"
+#include "core/game_rules.h"
 #include "effects/cRGNBarn.h"
 #include "platform/color.h"
 #include "platform/display.h"
+#include "platform/form_slot.h"
 #include "shaping/mod_RGN_Proc.h"
 
 namespace {
 
-using tTextBoxSlot = tFormSlot<tFrmTextBox>;
-
-constexpr int32_t kAnswerBoxShape = 24;
+using tTextBoxSlot = platform::tFormSlot<tFrmTextBox>;
 
 }  // namespace
 
@@ -67,32 +64,12 @@ void UnloadFrmTextBox() {
     tTextBoxSlot::Unload();
 }
 
-std::string TrimAnswer(const std::string& sText) {
-    constexpr std::string_view kSpace = " ";
-    constexpr std::string_view kIdeographicSpace = "\u3000";
-    std::string_view sView = sText;
-    for (bool bTrimmed = true; bTrimmed;) {
-        bTrimmed = false;
-        for (std::string_view sBlank : {kSpace, kIdeographicSpace}) {
-            if (sView.starts_with(sBlank)) {
-                sView.remove_prefix(sBlank.size());
-                bTrimmed = true;
-            }
-            if (sView.ends_with(sBlank)) {
-                sView.remove_suffix(sBlank.size());
-                bTrimmed = true;
-            }
-        }
-    }
-    return std::string(sView);
-}
-
 void Text1_KeyDown(int32_t nKeyCode, int32_t /*nShift*/) {
     if (nKeyCode != platform::vbKeyReturn) {
         return;
     }
     tFrmTextBox& box = frm_TextBox();
-    if (nSpeaker != -1 && (TrimAnswer(box.Text1.Text()) == sWord || bAnyAnswer)) {
+    if (IsRightAnswer(box.Text1.Text())) {
         bAnswered = true;
         frmC().Timer1.SetEnabled(false);
         frmC().Hide();
@@ -103,8 +80,9 @@ void Text1_KeyDown(int32_t nKeyCode, int32_t /*nShift*/) {
         z.Blast = true;
         nSpeaker = -1;
         // The burst starts at the figure's centre.
-        oBarn.RGNBarnInit(z.X + kFigureWidth / 2, frmKez().Top() + (z.Depth + 247.0), 50,
-                          platform::RGB(255, 0, 0), -3, 0, 360);
+        const tBurstLook& look = kRightAnswerBurst;
+        oBarn.RGNBarnInit(z.X + kFigureWidth / 2, frmKez().Top() + (z.Depth + kBurstDropTwips),
+                          look.nCount, look.nColor, look.nSize, look.SAngle, look.EAngle);
         frmKez().Hide();
     }
     box.Text1.SetText("");
@@ -116,12 +94,5 @@ void Timer1_Timer() {
     frmL().Hide();
     frmR().Hide();
     frmC().Hide();
-    nZombiCount = nZombiCount + 1;
-    if (nZombiCount > kStartTableBound) {
-        // The slot that would join does not exist: the horde has won.
-        bGameOver = true;
-        return;
-    }
-    // Seeded at start-up: a random place, Depth 495, two lives.
-    Zombi[nZombiCount].Alive = true;
+    AddZombieAfterTimeout();
 }

@@ -23,7 +23,3 @@ void UnloadFrmTextBox();
 void Text1_KeyDown(int32_t nKeyCode, int32_t nShift);
 // The answer timer ran out: the turn ends without a hit and the horde grows.
 void Timer1_Timer();
-
-// The typed text without leading and trailing spaces, U+0020 and the ideographic
-// space U+3000 alike (an input method types the latter).
-std::string TrimAnswer(const std::string& sText);

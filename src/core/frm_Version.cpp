@@ -1,23 +1,12 @@
 #include "core/frm_Version.h"
 
-#include <cstdlib>
-#include <memory>
-
 #include "platform/color.h"
+#include "platform/form_slot.h"
 #include "shaping/frm_RGN_Picture.h"
 
 namespace {
 
-std::unique_ptr<tFrmVersion> gFrmVersion;
-
-// Unloading from the box's own OK handler must not destroy the button whose
-// handler is running: the box is hidden at once and destroyed at the next use.
-std::unique_ptr<tFrmVersion> gUnloading;
-
-void UnloadAtExit() {
-    gUnloading.reset();
-    gFrmVersion.reset();
-}
+using tVersionSlot = platform::tFormSlot<tFrmVersion>;
 
 }  // namespace
 
@@ -56,24 +45,14 @@ tFrmVersion::tFrmVersion() : platform::Form(platform::FormStyle::FixedDialog) {
 }
 
 tFrmVersion& frm_Version() {
-    gUnloading.reset();
-    if (!gFrmVersion) {
-        gFrmVersion = std::make_unique<tFrmVersion>();
-        // Registered once the window system exists, so the box goes before it does.
-        static const bool bRegistered = (std::atexit(UnloadAtExit), true);
-        (void)bRegistered;
-    }
-    return *gFrmVersion;
+    return tVersionSlot::Get();
 }
 
 bool IsFrmVersionLoaded() {
-    return gFrmVersion != nullptr;
+    return tVersionSlot::IsLoaded();
 }
 
+// Called by the box's own OK button and close box, too.
 void UnloadFrmVersion() {
-    if (!gFrmVersion) {
-        return;
-    }
-    gFrmVersion->Hide();
-    gUnloading = std::move(gFrmVersion);
+    tVersionSlot::UnloadFromOwnHandler();
 }

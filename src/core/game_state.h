@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shaping/shape_store.h"
+
 // One zombie slot. Places are twips: X from the screen's left edge, Depth from the
 // strip's top edge down to the figure's top (495: just hidden in the taskbar,
 // 0: standing on it).
@@ -15,15 +17,19 @@ struct tZombi {
     int32_t Depth = 0;
     bool Blast = false;  // its explosion is playing
     int32_t Frame = 0;   // walk frame 0..11; may hold 12 between two frames
-    int32_t Dir = 0;     // 0 walks right, 1 walks left
+    int32_t Dir = 0;     // kFacingRight (0) walks right, kFacingLeft (1) walks left
     bool Alive = false;  // in play: rising, walking or exploding
     int32_t Lives = 0;   // further climbs after an explosion; never below 0
 };
 
-inline constexpr int32_t kFigureWidth = 480;   // twips
-inline constexpr int32_t kFigureHeight = 495;  // twips, also the strip's height
+inline constexpr int32_t kFigureWidth = kWalkFrameTwips.nWidth;    // 480 twips
+inline constexpr int32_t kFigureHeight = kWalkFrameTwips.nHeight;  // 495, also the strip's height
 inline constexpr int32_t kStartTableBound = 10;
 inline constexpr int32_t kDefeatTableBound = 20;
+inline constexpr int32_t kStartLives = 2;  // climbs after the first explosion
+// Zombies seeded together start at 495 plus up to 5 x 165 twips: 495 to 1319.
+inline constexpr int32_t kStaggerSteps = 5;
+inline constexpr int32_t kStaggerStepTwips = 165;
 
 // The zombie table, used from index 1 to ZombiUBound(); entry 0 is never touched.
 inline std::vector<tZombi> Zombi;
@@ -43,6 +49,10 @@ inline bool bQuit = false;
 inline std::string sWord;          // the word the player must type
 inline int32_t nBalloonWidth = 0;  // twips reserved for the balloon text
 inline bool bAnyAnswer = false;    // every answer counts as right
+
+// Every variable above as at program start, the table empty, except bAnyAnswer,
+// which the command line set before the game began.
+void ResetGameState();
 
 // Gives slot z a new random place: X, then Frame, then Dir, one draw each; Blast
 // cleared. Depth, Alive and Lives are the caller's.

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-// The answer time of each difficulty, in milliseconds: easy, normal, hard.
-inline constexpr int32_t kDifficultyIntervals[3] = {5000, 3500, 3000};
+#include "balloon/frmC.h"  // the answer time of each difficulty
 
 // Moves the check mark to difficulty nIndex and sets the answer timer's interval.
 // A countdown already running finishes with the interval it started with; the new

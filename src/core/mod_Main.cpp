@@ -20,18 +20,14 @@
 
 void InitGame() {
     platform::Randomize();
+    // A zeroed table, nobody speaking, no flag set and no zombie in play yet.
+    ResetGameState();
     Zombi.assign(kStartTableBound + 1, tZombi{});
     LoadShapes();
-    nSpeaker = -1;
-    bAnswered = false;
-    bWin = false;
-    bQuit = false;
-    bGameOver = false;
 
     // The strip lies on the taskbar's top edge; hidden until its first outline.
     frmKez().Move(0, GetTaskbarTop() - kFigureHeight, platform::ScreenWidth(), kFigureHeight);
 
-    nZombiCount = 0;
     for (int32_t i = 1; i <= ZombiUBound(); ++i) {
         tZombi& z = Zombi[i];
         FreshPlacement(z);
@@ -43,7 +39,7 @@ void InitGame() {
             z.Depth = kFigureHeight;
             z.Alive = false;
         }
-        z.Lives = 2;
+        z.Lives = kStartLives;
     }
 
     nBalloonWidth = platform::RoundHalfEven(frmKez().TextWidth("＠＠＠＠＠＠＠＠"));

@@ -4,15 +4,10 @@
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
 #include "core/game_state.h"
-#include "platform/display.h"
-#include "platform/numbers.h"
+#include "platform/taskbar.h"
 
 int32_t GetTaskbarTop() {
-    // The full-screen client height plus one caption is the work area's bottom
-    // edge, in pixels.
-    const int32_t nPixels = platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) +
-                            platform::GetSystemMetrics(platform::SM_CYCAPTION);
-    return platform::RoundHalfEven(nPixels * platform::TwipsPerPixelY());
+    return platform::TaskbarTopTwips();
 }
 
 void PlaceBalloon() {

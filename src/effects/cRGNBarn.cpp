@@ -8,13 +8,16 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/mod_Sub.h"
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/region.h"
+#include "platform/taskbar.h"
+#include "platform/tolerant.h"
+
+using platform::Tolerant;  // a window step that fails is skipped; the burst goes on
 
 namespace {
 
@@ -24,15 +27,6 @@ constexpr double kTimeStep = 0.15;
 // Half the pull of 10 twips per unit of Time squared (s = g t^2 / 2), downwards.
 constexpr double kHalfPull = 5;
 constexpr double kMaxJitter = 30;  // degrees either way
-
-// A window step that fails is skipped; the burst goes on without it.
-template <class Step>
-void Tolerant(Step step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 // The screen's edges are compared in single precision; a place beyond that range
 // cannot be compared at all and counts as off the screen.
@@ -111,7 +105,7 @@ void cRGNBarn::RGNBarnInit(double x, double y, int32_t nCount, int32_t nColor, i
         throw std::invalid_argument("a burst needs at least one particle slot");
     }
     oCanvas = std::make_unique<frmRGNCommon>();
-    oCanvas->Move(0, 0, platform::ScreenWidth(), GetTaskbarTop());
+    oCanvas->Move(0, 0, platform::ScreenWidth(), platform::TaskbarTopTwips());
     CloseTheGameBurstAtExit();
 
     nSparkCount = nCount;

@@ -91,6 +91,15 @@ class Form {
     Impl& impl() const { return *impl_; }
 
   private:
+    // The place and size as the game set them, in whole twips; every backend
+    // keeps them here (form_place.cpp) and shows the window at the nearest pixels.
+    struct tTwipsBox {
+        int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;
+    };
+    tTwipsBox twips_;
+    // Each backend's answer to a change of twips_: it moves its native window.
+    void PlaceChanged();
+
     std::unique_ptr<Impl> impl_;
 };
 

@@ -3,36 +3,23 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "platform/form_slot.h"
 #include "shaping/art/icon_art.h"
+#include "shaping/art_picture.h"
 #include "shaping/mod_RGN_Data.h"
-#include "shaping/rgn_derive.h"
 
 namespace {
 
-std::unique_ptr<tFrmRgnPicture> gFrmRgnPicture;
+using tPictureSlot = platform::tFormSlot<tFrmRgnPicture>;
 
 static_assert(IsWellFormedArt(art::kIcon), "every row of the icon has the icon's width");
-
-// A picture in the colours of its legend, optionally mirrored left to right.
-std::shared_ptr<platform::Picture> PictureOfArt(tArtPicture art, bool bMirrored) {
-    auto picture = std::make_shared<platform::Picture>();
-    picture->nWidth = ArtWidth(art);
-    picture->nHeight = static_cast<int32_t>(art.size());
-    picture->pixels.reserve(static_cast<std::size_t>(picture->nWidth) * picture->nHeight);
-    for (std::string_view sRow : art) {
-        for (int32_t x = 0; x < picture->nWidth; ++x) {
-            picture->pixels.push_back(ArtColor(sRow[bMirrored ? picture->nWidth - 1 - x : x]));
-        }
-    }
-    return picture;
-}
 
 }  // namespace
 
 tFrmRgnPicture::tFrmRgnPicture() {
     SetCaption("VPQ");
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i] = PictureOfArt(kShapeArt[i].picture, kShapeArt[i].bMirrored);
+        pictures_[i] = PictureOfArt(kShapeArt[i].picture, kArtLegend, kShapeArt[i].bMirrored);
     }
 }
 
@@ -44,23 +31,20 @@ std::shared_ptr<const platform::Picture> tFrmRgnPicture::pPicture(int32_t nIndex
 }
 
 tFrmRgnPicture& frm_RGN_Picture() {
-    if (!gFrmRgnPicture) {
-        gFrmRgnPicture = std::make_unique<tFrmRgnPicture>();
-    }
-    return *gFrmRgnPicture;
+    return tPictureSlot::Get();
 }
 
 bool IsFrmRgnPictureLoaded() {
-    return gFrmRgnPicture != nullptr;
+    return tPictureSlot::IsLoaded();
 }
 
 void UnloadFrmRgnPicture() {
-    gFrmRgnPicture.reset();
+    tPictureSlot::Unload();
 }
 
 std::shared_ptr<const platform::Picture> IconPicture() {
     static const std::shared_ptr<const platform::Picture> icon = [] {
-        std::shared_ptr<platform::Picture> picture = PictureOfArt(art::kIcon, false);
+        std::shared_ptr<platform::Picture> picture = PictureOfArt(art::kIcon);
         picture->bHasTransparentColor = true;
         picture->nTransparentColor = kArtWhite;
         return picture;

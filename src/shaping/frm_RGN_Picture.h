@@ -1,4 +1,4 @@
-// The hidden picture holder: the pictures of shapes 0 to 26, drawn from the same
+// The hidden picture holder: the picture of every shape, drawn from the same
 // text art as the shapes, so picture i's non-white pixels are exactly shape i.
 // Never shown; loaded at its first use, unloaded at the end of the game.
 #pragma once
@@ -9,15 +9,16 @@
 
 #include "platform/form.h"
 #include "platform/picture.h"
+#include "shaping/shape_store.h"
 
 struct tFrmRgnPicture : platform::Form {
     tFrmRgnPicture();
 
-    // The picture of shape nIndex, 0 to 26.
+    // The picture of shape nIndex.
     std::shared_ptr<const platform::Picture> pPicture(int32_t nIndex) const;
 
   private:
-    std::array<std::shared_ptr<const platform::Picture>, 27> pictures_;
+    std::array<std::shared_ptr<const platform::Picture>, kShapeCount> pictures_;
 };
 
 // Loads the holder at first use (hidden) and returns it.

@@ -4,32 +4,15 @@
 #include <cstddef>
 #include <utility>
 
-#include "shaping/art/answer_box_art.h"
-#include "shaping/art/message_art.h"
-#include "shaping/art/walk_frames.h"
 #include "shaping/mod_RGN_Proc.h"
 
 namespace {
-
-constexpr std::array<tShapeArt, kShapeCount> MakeShapeArt() {
-    std::array<tShapeArt, kShapeCount> table{};
-    for (std::size_t k = 0; k < art::kWalkRight.size(); ++k) {
-        table[k] = {*art::kWalkRight[k], false};
-        table[12 + k] = {*art::kWalkRight[k], true};
-    }
-    table[24] = {art::kAnswerBox, false};
-    table[25] = {art::kDefeatMessage, false};
-    table[26] = {art::kWinMessage, false};
-    return table;
-}
-
-constexpr std::array<tShapeArt, kShapeCount> kConstShapeArt = MakeShapeArt();
 
 // The block of shape nIndex, with room for exactly its rectangles. A left-facing
 // frame is the mirror of its right-facing block, not a second derivation.
 template <std::size_t nIndex>
 consteval auto DeriveShape() {
-    constexpr tShapeArt shape = kConstShapeArt[nIndex];
+    constexpr tShapeArt shape = kShapeArt[nIndex];
     static_assert(IsWellFormedArt(shape.picture),
                   "every row of a picture has the picture's width and uses its legend");
     constexpr std::size_t nCount = CountRgnRects(shape.picture);
@@ -66,8 +49,6 @@ void CopyShapes(std::index_sequence<nIndex...>) {
 }
 
 }  // namespace
-
-const std::array<tShapeArt, kShapeCount> kShapeArt = kConstShapeArt;
 
 void LoadShapes() {
     CopyShapes(std::make_index_sequence<kShapeCount>());

@@ -17,32 +17,20 @@ const tRgnRecord& Record(int32_t nIndex) {
     return RgnData[static_cast<std::size_t>(nIndex)];
 }
 
-// A failed shaping leaves the program with nothing sensible to show: say so and end.
-[[noreturn]] void FailShaping(const char* sMessage) {
+}  // namespace
+
+void FailShaping(const std::string& sMessage) {
     platform::MessageBox(sMessage);
     platform::EndProcess(1);
 }
 
-}  // namespace
-
 void SizeToShape(int32_t nIndex, platform::Form& form) {
-    // Twips of the pictures at 15 twips a pixel: 32 x 33, 110 x 47, 245 x 43.
-    int32_t nHeight = 0;
-    int32_t nWidth = 0;
-    if (nIndex >= 0 && nIndex <= 23) {
-        nHeight = 495;
-        nWidth = 480;
-    } else if (nIndex == 24) {
-        nHeight = 705;
-        nWidth = 1650;
-    } else if (nIndex == 25 || nIndex == 26) {
-        nHeight = 645;
-        nWidth = 3675;
-    } else {
+    const std::optional<tTwipsSize> size = ShapeTwipsSize(nIndex);
+    if (!size) {
         return;
     }
-    form.SetHeight(nHeight);
-    form.SetWidth(nWidth);
+    form.SetHeight(size->nHeight);
+    form.SetWidth(size->nWidth);
 }
 
 platform::Region MakeShapeRgn(int32_t nIndex) {

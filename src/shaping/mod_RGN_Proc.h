@@ -1,30 +1,16 @@
-// The shape store and the operations that put its shapes on windows.
-//
-// RgnData holds one region block a shape: record i is shape i (0-11 walk frames
-// facing right, 12-23 facing left, 24 answer box, 25 defeat message, 26 win
-// message); record 27 is never written and stays all zero. LoadShapes
-// (mod_RGN_Data) fills it at start-up; from then on it is read-only, and a block is
-// handed to the region engine as it stands, with no conversion or copy.
+// The operations that put the store's shapes (shape_store.h) on windows. A block
+// is handed to the region engine as it stands, with no conversion or copy.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include <string>
+
 #include "platform/form.h"
 #include "platform/region.h"
-#include "shaping/rgn_block.h"
-
-inline constexpr std::size_t kRgnDataCapacity = 602;  // rectangles a record holds
-inline constexpr std::size_t kRgnDataRecords = 28;
-
-using tRgnRecord = tRgnBlock<kRgnDataCapacity>;
-
-// Zero-filled from program start: records exist for 0 to 27.
-inline std::array<tRgnRecord, kRgnDataRecords> RgnData{};
-
-static_assert(sizeof(tRgnRecord) == 9664);
-static_assert(sizeof(RgnData) == 270592);
+#include "shaping/shape_store.h"
 
 // Gives the window the size of the shape's picture, in twips (Height, then Width).
 // An index without a picture size leaves the window as it is.
@@ -38,5 +24,9 @@ platform::Region MakeShapeRgn(int32_t nIndex);
 // the region cannot be built or set, tells the user and ends the program.
 void ShapeWindow(int32_t nIndex, platform::Form& form);
 
-// Gives the window the picture of shape nIndex (0 to 26) as its background.
+// A failed shaping leaves the program with nothing sensible to show: the message
+// in a message box, then the program ends at once, without its end-of-game steps.
+[[noreturn]] void FailShaping(const std::string& sMessage);
+
+// Gives the window the picture of shape nIndex as its background.
 void SetShapePicture(int32_t nIndex, platform::Form& form);

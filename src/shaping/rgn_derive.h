@@ -1,9 +1,10 @@
-// Region blocks from text pictures. Everything here is constexpr, so the game's
-// blocks are made by the compiler and tests can make them again at run time.
+// Region blocks from text pictures: the one outline rule of every shape, the game's
+// and the balloon's. Everything here is constexpr, so the game's blocks are made by
+// the compiler and tests can make them again at run time.
 //
-// A text picture is one string a row and one character a pixel, in the legend of
-// ArtColor. Every pixel that is not white is inside the shape. DeriveRgnBlock
-// turns a picture into its block by the derivation rule:
+// A text picture is one string a row and one character a pixel; its legend
+// (art_legend.h) says which pixels are inside. An outline may add a solid area
+// beyond its picture (tSolidArea). DeriveRgnBlock turns it into its block:
 //   - scan the rows top to bottom; a row's maximal runs of inside pixels, left to
 //     right, give its x-ranges (x0, x1 + 1);
 //   - a row without runs produces nothing; a row whose x-ranges equal those of the
@@ -21,53 +22,15 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/color.h"
 #include "platform/region_data.h"
+#include "shaping/art_legend.h"
 #include "shaping/rgn_block.h"
 
 // A text picture: rows of equal width.
 using tArtPicture = std::span<const std::string_view>;
 
-// The legend of every picture: one character a colour.
-inline constexpr platform::Color kArtWhite = platform::RGB(255, 255, 255);
-struct tArtInk {
-    char c;
-    platform::Color nColor;
-};
-inline constexpr tArtInk kArtLegend[] = {
-    {'.', kArtWhite},
-    {'#', platform::RGB(0, 0, 0)},
-    {'r', platform::RGB(255, 0, 0)},
-    {'d', platform::RGB(128, 0, 0)},
-    {'b', platform::RGB(0, 0, 255)},
-};
-
-constexpr bool IsArtChar(char c) {
-    for (const tArtInk& ink : kArtLegend) {
-        if (ink.c == c) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// An unknown character is an error, and inside a constant expression a compile error.
-constexpr platform::Color ArtColor(char c) {
-    for (const tArtInk& ink : kArtLegend) {
-        if (ink.c == c) {
-            return ink.nColor;
-        }
-    }
-    throw std::invalid_argument("a picture uses a character outside its legend");
-}
-
-// Inside the shape: any pixel that is not white.
-constexpr bool IsInsidePixel(char c) {
-    return ArtColor(c) != kArtWhite;
-}
-
 // Every row as wide as the first, every character in the legend.
-constexpr bool IsWellFormedArt(tArtPicture picture) {
+constexpr bool IsWellFormedArt(tArtPicture picture, tArtLegend legend = kArtLegend) {
     if (picture.empty()) {
         return false;
     }
@@ -76,7 +39,7 @@ constexpr bool IsWellFormedArt(tArtPicture picture) {
             return false;
         }
         for (char c : sRow) {
-            if (!IsArtChar(c)) {
+            if (!IsArtChar(c, legend)) {
                 return false;
             }
         }
@@ -88,48 +51,75 @@ constexpr int32_t ArtWidth(tArtPicture picture) {
     return static_cast<int32_t>(picture[0].size());
 }
 
+// Inside beyond the picture: columns from the picture's width up to nRight - 1 on
+// its rows, and columns 0 to nRight - 1 on the rows below it, down to nBottom - 1.
+// The default adds nothing.
+struct tSolidArea {
+    int32_t nRight = 0;
+    int32_t nBottom = 0;
+};
+
+// What an outline is drawn from: a picture, its legend and any solid area.
+struct tOutlineArt {
+    tArtPicture picture;
+    tArtLegend legend = kArtLegend;
+    tSolidArea solid{};
+
+    constexpr int32_t Width() const { return std::max(ArtWidth(picture), solid.nRight); }
+    constexpr int32_t Height() const {
+        return std::max(static_cast<int32_t>(picture.size()), solid.nBottom);
+    }
+    constexpr bool Inside(int32_t x, int32_t y) const {
+        if (y < static_cast<int32_t>(picture.size()) && x < ArtWidth(picture)) {
+            return IsInsidePixel(picture[y][x], legend);
+        }
+        return x < solid.nRight;
+    }
+    constexpr bool IsWellFormed() const { return IsWellFormedArt(picture, legend); }
+};
+
 namespace rgn_derive_detail {
 
-// The run of inside pixels that starts at or after x: its first column, and in
-// nEnd the column after its last. Returns -1 when the row has no further run.
-constexpr int32_t NextRun(std::string_view sRow, int32_t x, int32_t& nEnd) {
-    const int32_t nWidth = static_cast<int32_t>(sRow.size());
-    while (x < nWidth && !IsInsidePixel(sRow[x])) {
+// The run of inside pixels of row y that starts at or after x: its first column,
+// and in nEnd the column after its last. Returns -1 when the row has no further run.
+constexpr int32_t NextRun(const tOutlineArt& art, int32_t y, int32_t x, int32_t& nEnd) {
+    const int32_t nWidth = art.Width();
+    while (x < nWidth && !art.Inside(x, y)) {
         ++x;
     }
     if (x == nWidth) {
         return -1;
     }
     nEnd = x;
-    while (nEnd < nWidth && IsInsidePixel(sRow[nEnd])) {
+    while (nEnd < nWidth && art.Inside(nEnd, y)) {
         ++nEnd;
     }
     return x;
 }
 
-constexpr bool HasInsidePixel(std::string_view sRow) {
+constexpr bool HasInsidePixel(const tOutlineArt& art, int32_t y) {
     int32_t nEnd = 0;
-    return NextRun(sRow, 0, nEnd) >= 0;
+    return NextRun(art, y, 0, nEnd) >= 0;
 }
 
-// Whether the rects [nFirst, nLast) hold exactly the x-ranges of this row.
+// Whether the rects [nFirst, nLast) hold exactly the x-ranges of row y.
 constexpr bool SameRanges(const platform::RECT* rects, std::size_t nFirst, std::size_t nLast,
-                          std::string_view sRow) {
+                          const tOutlineArt& art, int32_t y) {
     int32_t nEnd = 0;
-    int32_t x = NextRun(sRow, 0, nEnd);
+    int32_t x = NextRun(art, y, 0, nEnd);
     for (std::size_t k = nFirst; k < nLast; ++k) {
         if (x < 0 || rects[k].left != x || rects[k].right != nEnd) {
             return false;
         }
-        x = NextRun(sRow, nEnd, nEnd);
+        x = NextRun(art, y, nEnd, nEnd);
     }
     return x < 0;
 }
 
-// Whether two rows of one picture have the same runs.
-constexpr bool SameInsidePixels(std::string_view sRowA, std::string_view sRowB) {
-    for (std::size_t x = 0; x < sRowA.size(); ++x) {
-        if (IsInsidePixel(sRowA[x]) != IsInsidePixel(sRowB[x])) {
+// Whether two rows have the same inside pixels.
+constexpr bool SameInsidePixels(const tOutlineArt& art, int32_t yA, int32_t yB) {
+    for (int32_t x = 0; x < art.Width(); ++x) {
+        if (art.Inside(x, yA) != art.Inside(x, yB)) {
             return false;
         }
     }
@@ -151,49 +141,52 @@ constexpr platform::RECT BoundingBox(const platform::RECT* rects, std::size_t nC
     return bound;
 }
 
+constexpr void RequireWellFormed(const tOutlineArt& art) {
+    if (!art.IsWellFormed()) {
+        throw std::invalid_argument("a picture's rows differ in width or leave its legend");
+    }
+}
+
 }  // namespace rgn_derive_detail
 
 // How many rectangles the derivation gives: a row adds its runs unless it grows
 // the band above it, which it does exactly when the row above has the same runs.
-constexpr std::size_t CountRgnRects(tArtPicture picture) {
+constexpr std::size_t CountRgnRects(const tOutlineArt& art) {
     using namespace rgn_derive_detail;
-    if (!IsWellFormedArt(picture)) {
-        throw std::invalid_argument("a picture's rows differ in width");
-    }
+    RequireWellFormed(art);
     std::size_t nCount = 0;
-    for (std::size_t y = 0; y < picture.size(); ++y) {
-        const std::string_view sRow = picture[y];
+    for (int32_t y = 0; y < art.Height(); ++y) {
         const bool bGrowsBandAbove =
-            y > 0 && HasInsidePixel(picture[y - 1]) && SameInsidePixels(picture[y - 1], sRow);
+            y > 0 && HasInsidePixel(art, y - 1) && SameInsidePixels(art, y - 1, y);
         if (bGrowsBandAbove) {
             continue;
         }
         int32_t nEnd = 0;
-        for (int32_t x = NextRun(sRow, 0, nEnd); x >= 0; x = NextRun(sRow, nEnd, nEnd)) {
+        for (int32_t x = NextRun(art, y, 0, nEnd); x >= 0; x = NextRun(art, y, nEnd, nEnd)) {
             ++nCount;
         }
     }
     return nCount;
 }
+constexpr std::size_t CountRgnRects(tArtPicture picture) {
+    return CountRgnRects(tOutlineArt{picture});
+}
 
-// The block of a picture, every slot past nCount zero. A picture that needs more
-// than nCapacity rectangles is an error (a compile error in a constant expression).
+// The block of an outline, every slot past nCount zero. One that needs more than
+// nCapacity rectangles is an error (a compile error in a constant expression).
 template <std::size_t nCapacity>
-constexpr tRgnBlock<nCapacity> DeriveRgnBlock(tArtPicture picture) {
+constexpr tRgnBlock<nCapacity> DeriveRgnBlock(const tOutlineArt& art) {
     using namespace rgn_derive_detail;
-    if (!IsWellFormedArt(picture)) {
-        throw std::invalid_argument("a picture's rows differ in width");
-    }
+    RequireWellFormed(art);
     tRgnBlock<nCapacity> block{};
     std::size_t nCount = 0;
     std::size_t nBandFirst = 0;  // first rectangle of the band produced last
-    for (int32_t y = 0; y < static_cast<int32_t>(picture.size()); ++y) {
-        const std::string_view sRow = picture[y];
-        if (!HasInsidePixel(sRow)) {
+    for (int32_t y = 0; y < art.Height(); ++y) {
+        if (!HasInsidePixel(art, y)) {
             continue;
         }
         const bool bGrows = nCount > 0 && block.Buffer[nBandFirst].bottom == y &&
-                            SameRanges(block.Buffer, nBandFirst, nCount, sRow);
+                            SameRanges(block.Buffer, nBandFirst, nCount, art, y);
         if (bGrows) {
             for (std::size_t k = nBandFirst; k < nCount; ++k) {
                 block.Buffer[k].bottom = y + 1;
@@ -202,7 +195,7 @@ constexpr tRgnBlock<nCapacity> DeriveRgnBlock(tArtPicture picture) {
         }
         nBandFirst = nCount;
         int32_t nEnd = 0;
-        for (int32_t x = NextRun(sRow, 0, nEnd); x >= 0; x = NextRun(sRow, nEnd, nEnd)) {
+        for (int32_t x = NextRun(art, y, 0, nEnd); x >= 0; x = NextRun(art, y, nEnd, nEnd)) {
             if (nCount == nCapacity) {
                 throw std::length_error("a picture needs more rectangles than its block holds");
             }
@@ -210,9 +203,14 @@ constexpr tRgnBlock<nCapacity> DeriveRgnBlock(tArtPicture picture) {
         }
     }
 
-    block.rdh = {32, platform::RDH_RECTANGLES, static_cast<uint32_t>(nCount),
-                 static_cast<uint32_t>(16 * nCount), BoundingBox(block.Buffer, nCount)};
+    block.rdh = {
+        sizeof(platform::RGNDATAHEADER), platform::RDH_RECTANGLES, static_cast<uint32_t>(nCount),
+        static_cast<uint32_t>(sizeof(platform::RECT) * nCount), BoundingBox(block.Buffer, nCount)};
     return block;
+}
+template <std::size_t nCapacity>
+constexpr tRgnBlock<nCapacity> DeriveRgnBlock(tArtPicture picture) {
+    return DeriveRgnBlock<nCapacity>(tOutlineArt{picture});
 }
 
 // The mirror image across the vertical centre line of an nWidth-pixel picture:

@@ -10,6 +10,7 @@
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
 #include "balloon/mod_RGN_pop.h"
+#include "core/game_forms.h"
 #include "platform/headless/test_view.h"
 #include "shaping/shape_test_util.h"
 
@@ -28,11 +29,8 @@ class Balloon : public ::testing::Test {
 
     void SetUp() override {
         Reset();
-        UnloadFrmL();
-        UnloadFrmC();
-        UnloadFrmR();
+        UnloadAllForms();
         PopRgnData = {};
-        bPopLoaded = false;
         ReturnFocusToAnswerBox = [this] { ++nFocusReturns; };
     }
     void TearDown() override { ReturnFocusToAnswerBox = nullptr; }

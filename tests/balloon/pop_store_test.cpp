@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "balloon/mod_RGN_pop.h"
 #include "balloon/pop_pictures.h"
+#include "platform/region.h"
 #include "shaping/shape_test_util.h"  // prints rectangles
 
 namespace {
@@ -144,6 +146,24 @@ TEST(PopPictures, MirrorEachOtherAndOpenWhereTheCentrePieceMeetsThem) {
         for (int32_t y = 0; y < 18; ++y) {
             const auto nExpected = (y == 1 || y == 15) ? kBlack : (y > 1 && y < 15) ? kWhite : kRed;
             EXPECT_EQ(picture.At(nColumn, y), nExpected) << "piece " << nPiece << " row " << y;
+        }
+    }
+}
+
+// What a piece's window shows is exactly the pixels of its picture that are not red.
+TEST(PopPictures, TheOutlineKeepsEveryPixelButTheRedOnes) {
+    LoadPopShapes();
+    for (int32_t nPiece = 0; nPiece < 4; ++nPiece) {
+        const auto& picture = *PopPicture(nPiece);
+        const tPopBlock& block = PopRgnData[static_cast<size_t>(nPiece)];
+        std::optional<platform::Region> region =
+            platform::ExtCreateRegion(nullptr, block.BytesInUse(), &block);
+        ASSERT_TRUE(region.has_value());
+        for (int32_t y = 0; y < picture.nHeight; ++y) {
+            for (int32_t x = 0; x < picture.nWidth; ++x) {
+                EXPECT_EQ(region->Contains(x, y), picture.At(x, y) != platform::RGB(255, 0, 0))
+                    << "piece " << nPiece << " at (" << x << ", " << y << ")";
+            }
         }
     }
 }

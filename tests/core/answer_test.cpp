@@ -1,14 +1,18 @@
 // The answer box: Enter checks the typed word; the balloon's timer ends a turn.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "balloon/frmC.h"
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
 #include "core/frmKez.h"
 #include "core/frm_TextBox.h"
+#include "core/game_rules.h"
 #include "core/game_state.h"
 #include "core/mod_Main.h"
 #include "core/mod_Zombi.h"
+#include "effects/cRGNBarn.h"
 #include "game_fixture.h"
 #include "platform/clock.h"
 #include "shaping/mod_RGN_Proc.h"
@@ -104,6 +108,28 @@ TEST_F(Answer, ARightAnswerHidesTheBalloonAndStripAndStartsTheBurstAtTheFigure) 
     const platform::RECT first = outline->front();
     EXPECT_EQ(first.left, 6240 / 15);
     EXPECT_EQ(first.top, (kStripTop + 247) / 15);
+}
+
+TEST_F(Answer, TheBurstOfARightAnswerHasFiftyRedSparklingSlotsAllTheWayRound) {
+    // No jitter (two equal draws), so each particle keeps its slot's angle.
+    std::vector<float> draws;
+    for (int nParticle = 0; nParticle < 50; ++nParticle) {
+        draws.insert(draws.end(), {0.5f, 0.5f, 0.0f, 0.0f});
+    }
+    headless::ScriptRandom(draws);
+    Submit(sWord);
+    ASSERT_EQ(oBarn.SparkCount(), 50);
+    // From 0 to 360 degrees in steps of 360 \ 50 + 1 = 8: 46 particles, the last at 360.
+    for (int32_t nSlot = 1; nSlot <= 50; ++nSlot) {
+        SCOPED_TRACE(nSlot);
+        const tSpark& spark = oBarn.Spark(nSlot);
+        ASSERT_EQ(spark.InUse, nSlot <= 46);
+        if (spark.InUse) {
+            EXPECT_EQ(spark.Angle, 8 * (nSlot - 1));
+            EXPECT_EQ(spark.Color, platform::RGB(255, 0, 0));
+            EXPECT_EQ(spark.Size, -3) << "squares of 1 to 3 pixels, drawn anew every frame";
+        }
+    }
 }
 
 TEST_F(Answer, ShiftAndCtrlEnterCountOtherKeysNever) {

@@ -1,6 +1,11 @@
 // The end of a game: where the message stands, the defeat's horde, End at any time.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
 #include "core/end_of_game.h"
 #include "core/frmKez.h"
 #include "core/frmMessage.h"
@@ -47,6 +52,54 @@ TEST_F(EndOfGameTest, TheDefeatGrowsTheTableToTwentyWithTenRisingNewcomers) {
         EXPECT_LE(Zombi[i].Depth, 1319);
         EXPECT_EQ(Zombi[i].Lives, 0);
     }
+}
+
+TEST_F(EndOfGameTest, TheWinShowsShape26BlueThenPalesInSixteenPausesAndCloses) {
+    InitGame();
+    for (int32_t i = 1; i <= ZombiUBound(); ++i) {
+        Zombi[i].Alive = false;
+    }
+    bWin = bGameOver = true;
+    std::optional<headless::FormState> shown;
+    bool bStripVisible = true;
+    OnEveryYield([&] {
+        if (!shown) {
+            shown = headless::Inspect(frmMessage());  // the yield right after showing it
+            bStripVisible = headless::Inspect(frmKez()).bVisible;
+        }
+    });
+    EndOfGame();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->bVisible);
+    EXPECT_EQ(shown->nBackColor, platform::RGB(0, 0, 255));
+    EXPECT_EQ(std::tie(shown->nWidth, shown->nHeight), std::make_tuple(3675, 645));
+    ASSERT_TRUE(shown->outline);
+    EXPECT_EQ(*shown->outline, MakeShapeRgn(26).Rects());
+    EXPECT_FALSE(bStripVisible);
+
+    std::vector<uint32_t> pauses{3000};
+    pauses.insert(pauses.end(), 16, 200);
+    EXPECT_EQ(headless::SleepLog(), pauses);
+    EXPECT_TRUE(bQuit);
+    EXPECT_FALSE(IsFrmKezLoaded()) << "the windows close after the fade";
+}
+
+// After the play loop every step is tolerant: one that fails is abandoned, the
+// next still runs and the process ends as it would have.
+TEST_F(EndOfGameTest, AFailingEndStepIsSkippedAndTheProgramStillEndsWithStatusZero) {
+    int nFailed = 0;
+    OnEveryYield([&] {
+        if (bGameOver) {
+            ++nFailed;
+            throw std::runtime_error("the window system failed");
+        }
+        headless::QueueMenuChoice(&frmKez().mend);
+        headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+    });
+    EXPECT_EQ(RunMain(), 0);
+    EXPECT_EQ(nFailed, 1) << "the yield after the defeat message is shown";
+    EXPECT_TRUE(headless::Inspect(frmMessage()).bVisible);
+    EXPECT_EQ(ZombiUBound(), 20) << "the step after the failing one ran";
 }
 
 TEST_F(EndOfGameTest, EndDuringPlayEndsWithoutLingering) {

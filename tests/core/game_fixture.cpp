@@ -1,22 +1,18 @@
 #include "game_fixture.h"
 
+#include "core/game_forms.h"
 #include "core/game_state.h"
 #include "core/mod_Main.h"
-#include "support/headless_game.h"
 
 void GameFixture::SetUp() {
-    UnloadEverything();
+    UnloadAllForms();
     headless::Reset();
-    Zombi.clear();
-    nZombiCount = 0;
-    nSpeaker = -1;
-    bAnswered = bGameOver = bWin = bQuit = bAnyAnswer = false;
-    sWord.clear();
-    nBalloonWidth = 0;
+    ResetGameState();
+    bAnyAnswer = false;
 }
 
 void GameFixture::TearDown() {
-    UnloadEverything();
+    UnloadAllForms();
     headless::Reset();
 }
 

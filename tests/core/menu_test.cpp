@@ -2,6 +2,9 @@
 // version box, End.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <tuple>
+
 #include "balloon/frmC.h"
 #include "core/frmKez.h"
 #include "core/frm_TextBox.h"
@@ -12,6 +15,7 @@
 #include "core/mod_Zombi.h"
 #include "game_fixture.h"
 #include "platform/clock.h"
+#include "shaping/frm_RGN_Picture.h"
 
 class Menu : public GameFixture {
   protected:
@@ -124,6 +128,68 @@ TEST_F(Menu, TheVersionBoxIsOneAtATimeAndOkUnloadsIt) {
     EXPECT_FALSE(IsFrmVersionLoaded());
     Choose(frmKez().mver, frmKez());
     EXPECT_TRUE(IsFrmVersionLoaded()) << "the next click creates it anew";
+}
+
+TEST_F(Menu, TheVersionBoxLaysOutItsControlsAsDesigned) {
+    Choose(frmKez().mver, frmKez());
+    const tFrmVersion& box = frm_Version();
+
+    struct Place {
+        const char* sControl;
+        int32_t nLeft, nTop, nWidth, nHeight;
+    };
+    const auto button = headless::Inspect(box.Command1);
+    const auto image = headless::Inspect(box.Image1);
+    const auto title = headless::Inspect(box.Label3);
+    const auto version = headless::Inspect(box.Label2_1);
+    const auto notice = headless::Inspect(box.Label1);
+    const Place kPlaces[] = {
+        {"Command1", 3075, 120, 795, 345},   {"Label3", 1080, 180, 1875, 285},
+        {"Label2(1)", 1515, 525, 1515, 285}, {"Label1", 780, 930, 2775, 225},
+        {"Image1", 180, 210, 480, 480},
+    };
+    const Place kActual[] = {
+        {"Command1", button.nLeft, button.nTop, button.nWidth, button.nHeight},
+        {"Label3", title.nLeft, title.nTop, title.nWidth, title.nHeight},
+        {"Label2(1)", version.nLeft, version.nTop, version.nWidth, version.nHeight},
+        {"Label1", notice.nLeft, notice.nTop, notice.nWidth, notice.nHeight},
+        {"Image1", image.nLeft, image.nTop, image.nWidth, image.nHeight},
+    };
+    for (std::size_t k = 0; k < std::size(kPlaces); ++k) {
+        const Place& want = kPlaces[k];
+        const Place& got = kActual[k];
+        EXPECT_EQ(std::tie(got.nLeft, got.nTop, got.nWidth, got.nHeight),
+                  std::tie(want.nLeft, want.nTop, want.nWidth, want.nHeight))
+            << want.sControl;
+    }
+
+    EXPECT_EQ(button.sCaption, "OK");
+    EXPECT_TRUE(button.bDefault) << "Enter presses OK";
+    EXPECT_EQ(title.font, (platform::Font{"ＭＳ Ｐ明朝", 11.25, true, 128}));
+    EXPECT_EQ(version.font, (platform::Font{"Times New Roman", 9.75, true, 0}));
+    EXPECT_EQ(image.picture, IconPicture().get());
+    EXPECT_FALSE(notice.sCaption.empty());
+
+    // The etched rule: white, a 2-wide line in the default colour, white again.
+    struct Rule {
+        double nX1, nY1, nX2, nY2;
+        platform::Color nColor;
+        int32_t nBorderWidth;
+    };
+    const Rule kRules[] = {
+        {-135, 870, 10330, 870, platform::RGB(255, 255, 255), 1},
+        {-45, 885, 10330, 885, platform::RGB(0, 0, 0), 2},
+        {-60, 870, 10330, 870, platform::RGB(255, 255, 255), 1},
+    };
+    for (std::size_t k = 0; k < std::size(kRules); ++k) {
+        const headless::LineState line = headless::Inspect(box.Line1[k]);
+        const Rule& want = kRules[k];
+        SCOPED_TRACE(k + 2);  // Line1(2) to Line1(4)
+        EXPECT_EQ(std::tie(line.nX1, line.nY1, line.nX2, line.nY2),
+                  std::tie(want.nX1, want.nY1, want.nX2, want.nY2));
+        EXPECT_EQ(line.nColor, want.nColor);
+        EXPECT_EQ(line.nBorderWidth, want.nBorderWidth);
+    }
 }
 
 TEST_F(Menu, EndSetsGameOverAndQuit) {

@@ -1,9 +1,11 @@
 // Zombie motion and the horde strip's outline, frame by frame.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "core/frmKez.h"
+#include "core/game_rules.h"
 #include "core/game_state.h"
 #include "core/mod_Zombi.h"
 #include "effects/cRGNBarn.h"
@@ -166,6 +168,30 @@ TEST_F(Motion, TheEndOfAnExplosionPlacesTheZombieAfreshAndTakesALife) {
     EXPECT_TRUE(z.Alive);
     EXPECT_FALSE(bAnswered);
     EXPECT_FALSE(bGameOver);
+}
+
+// X, then Frame, then Dir, one draw each: the draws 0.5, 0.99, 0.6 give X 7680,
+// Frame 11, Dir 1; any other order gives another zombie.
+TEST_F(Motion, AfterItsExplosionAZombieIsPlacedAfreshInTheDrawOrder) {
+    struct Case {
+        int32_t nLives;
+        int32_t nLivesAfter;
+        bool bAliveAfter;
+    };
+    for (const Case& c : {Case{2, 1, true}, Case{1, 0, true}, Case{0, 0, false}}) {
+        SCOPED_TRACE(c.nLives);
+        tZombi& z = Only(3000, 0, 4, 0);
+        z.Blast = true;
+        z.Lives = c.nLives;
+        bAnswered = true;
+        headless::ScriptRandom({0.5f, 0.99f, 0.6f});
+        EndExplosion(z);
+        EXPECT_EQ(std::tie(z.X, z.Frame, z.Dir, z.Depth), std::make_tuple(7680, 11, 1, 495));
+        EXPECT_FALSE(z.Blast);
+        EXPECT_FALSE(bAnswered);
+        EXPECT_EQ(z.Lives, c.nLivesAfter);
+        EXPECT_EQ(z.Alive, c.bAliveAfter);
+    }
 }
 
 TEST_F(Motion, TheLastZombiesThirdExplosionWinsTheGame) {

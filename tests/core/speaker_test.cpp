@@ -1,7 +1,9 @@
 // Who speaks: the lowest-numbered standing zombie with room for its balloon.
 #include <gtest/gtest.h>
 
+#include "balloon/frmC.h"
 #include "balloon/frmL.h"
+#include "balloon/frmR.h"
 #include "core/frmKez.h"
 #include "core/game_state.h"
 #include "core/mod_Zombi.h"
@@ -57,6 +59,34 @@ TEST_F(Speaker, TheLowestQualifyingSlotSpeaksAndItsBalloonAnchorsOnItsWalkingSid
     EXPECT_EQ(sWord.size(), 6u) << "two kanji in UTF-8";
     // The right end piece of the balloon ends at the speaker's left edge.
     EXPECT_TRUE(headless::Inspect(frmL()).bVisible);
+}
+
+// The balloon's bottom is the strip's top edge plus the speaker's Depth (0): on the
+// first balloon frmL still has its design height 300, on every later one 270.
+TEST_F(Speaker, TheBalloonSitsOnTheStripsTopEdgeBesideTheSpeaker) {
+    for (int32_t nDir : {0, 1}) {
+        SCOPED_TRACE(nDir);
+        SetUp();
+        nZombiCount = 1;
+        Put(1, 6000, 0, nDir);
+        for (int32_t nHeight : {300, 270}) {
+            nSpeaker = -1;  // the previous turn is over
+            ChooseSpeaker();
+            ASSERT_EQ(nSpeaker, 1);
+            const headless::FormState left = headless::Inspect(frmL());
+            const headless::FormState centre = headless::Inspect(frmC());
+            const headless::FormState right = headless::Inspect(frmR());
+            EXPECT_EQ(left.nTop, kStripTop - nHeight);
+            EXPECT_EQ(right.nTop, kStripTop - nHeight);
+            EXPECT_EQ(centre.nTop, kStripTop - nHeight + 10);
+            if (nDir == 0) {
+                EXPECT_EQ(left.nLeft, 6000 + 480) << "starts at the figure's right edge";
+            } else {
+                EXPECT_EQ(right.nLeft + right.nWidth, 6000) << "ends at its left edge";
+            }
+        }
+        TearDown();
+    }
 }
 
 TEST_F(Speaker, NothingHappensWhileSomeoneSpeaksOrABurstPlays) {

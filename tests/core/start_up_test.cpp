@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "core/frmKez.h"
 #include "core/frm_TextBox.h"
@@ -56,6 +58,24 @@ TEST_F(StartUp, DrawsEachSlotsPlaceInOrderXFrameDirThenDepth) {
     EXPECT_EQ(Zombi[5].Frame, 6);
     EXPECT_EQ(Zombi[5].Dir, 0);
     EXPECT_EQ(Zombi[5].Depth, 495);
+}
+
+// Start-up seeds the generator from the clock: the same clock repeats the same
+// horde, another clock gives another.
+TEST_F(StartUp, SeedsTheGeneratorFromTheClockBeforeTheFirstDraw) {
+    auto HordeStartedAt = [this](uint32_t nClock) {
+        TearDown();
+        SetUp();
+        headless::SetClock(nClock);
+        InitGame();
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> horde;
+        for (int32_t i = 1; i <= ZombiUBound(); ++i) {
+            horde.emplace_back(Zombi[i].X, Zombi[i].Frame, Zombi[i].Dir, Zombi[i].Depth);
+        }
+        return horde;
+    };
+    EXPECT_EQ(HordeStartedAt(1000), HordeStartedAt(1000));
+    EXPECT_NE(HordeStartedAt(1000), HordeStartedAt(2000));
 }
 
 TEST_F(StartUp, PlacesTheHiddenStripOnTheTaskbarAndShowsTheEmptyAnswerBox) {

@@ -1,5 +1,5 @@
 # Shared by the end-to-end drivers; sourced, not run. The game runs under
-# vpq_shape_watch, whose event lines (see bench/shape_watch.cpp) the driver reads
+# vpq_shape_watch, whose event lines (see support/shape_watch.cpp) the driver reads
 # as they come, each read bounded by a deadline.
 #
 # The driver is called as: DRIVER VPQ SHAPE_WATCH [SCREEN_READ SHAPE_DUMP BIND_KEYS]

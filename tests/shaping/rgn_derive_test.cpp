@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "shape_test_util.h"
+#include "shaping/art_picture.h"
 
 namespace {
 
@@ -91,6 +93,26 @@ TEST(DeriveRgnBlock, RefusesPicturesItCannotHold) {
         EXPECT_THROW(DeriveRgnBlock<4>(picture), std::invalid_argument);
         EXPECT_THROW(CountRgnRects(picture), std::invalid_argument);
     }
+}
+
+// Inside and outside are the legend's, not the colours': here white is inside.
+TEST(DeriveRgnBlock, TakesInsideFromTheLegendAndAddsTheSolidArea) {
+    constexpr tArtInk kLegend[] = {{'W', kArtWhite, true}, {'o', platform::RGB(255, 0, 0), false}};
+    const std::vector<std::string_view> kPicture = {"Wo", "oW"};
+    const tOutlineArt art{kPicture, kLegend, {.nRight = 4, .nBottom = 3}};
+    const tRgnBlock<8> block = DeriveRgnBlock<8>(art);
+    EXPECT_EQ(RectsOf(block),
+              (std::vector<RECT>{{0, 0, 1, 1}, {2, 0, 4, 1}, {1, 1, 4, 2}, {0, 2, 4, 3}}));
+    EXPECT_EQ(block.rdh.rcBound, (RECT{0, 0, 4, 3}));
+    EXPECT_EQ(CountRgnRects(art), 4u);
+
+    const std::shared_ptr<platform::Picture> picture = PictureOfArt(kPicture, kLegend);
+    EXPECT_EQ(picture->pixels, (std::vector<platform::Color>{kArtWhite, platform::RGB(255, 0, 0),
+                                                             platform::RGB(255, 0, 0), kArtWhite}));
+    // A character of another legend is an error for the picture and the outline alike.
+    const std::vector<std::string_view> kForeign = {"W#"};
+    EXPECT_THROW(PictureOfArt(kForeign, kLegend), std::invalid_argument);
+    EXPECT_THROW(DeriveRgnBlock<8>(tOutlineArt{kForeign, kLegend}), std::invalid_argument);
 }
 
 TEST(MirrorRgnBlock, EqualsTheDerivationOfTheMirroredPicture) {

@@ -6,7 +6,8 @@
 // writes three PNG files there (default: the current directory):
 //   contact_sheet.png  all 27 shape pictures at x4 on grey, each under its shape index
 //                      (0-11 walking right, 12-23 their mirrors, 24 answer box,
-//                      25 defeat, 26 win), the icon, and everything once more at x1;
+//                      25 defeat, 26 win), the icon, the balloon's four end pieces in
+//                      their own legend, and everything once more at x1;
 //   walk_strip.png     the twelve walk frames side by side at x4; below them each frame
 //                      laid over the one before it where the game puts it (frame 0 over
 //                      frame 11 after the 4-pixel step), so a jump shows at once; and the
@@ -31,11 +32,10 @@
 #include <string_view>
 #include <vector>
 
-#include "shaping/art/answer_box_art.h"
+#include "balloon/pop_pictures.h"
 #include "shaping/art/icon_art.h"
-#include "shaping/art/message_art.h"
-#include "shaping/art/walk_frames.h"
-#include "shaping/rgn_derive.h"
+#include "shaping/art_legend.h"
+#include "shaping/shape_art.h"
 
 namespace {
 
@@ -63,14 +63,19 @@ int Height(const Rows& rows) {
     return static_cast<int>(rows.size());
 }
 
-// The pictures' own legend. Anything else is drawn bright green so that it shows.
-QColor LegendColour(char c) {
+// A picture's own legend. Anything else is drawn bright green so that it shows.
+QColor LegendColour(char c, tArtLegend legend) {
     try {
-        const platform::Color nColor = ArtColor(c);
+        const platform::Color nColor = ArtColor(c, legend);
         return QColor(platform::RedOf(nColor), platform::GreenOf(nColor), platform::BlueOf(nColor));
     } catch (const std::invalid_argument&) {
         return QColor(0, 255, 0);
     }
+}
+
+// Inside the outline by the legend; an unknown character is not.
+bool Inside(char c, tArtLegend legend = kArtLegend) {
+    return IsArtChar(c, legend) && IsInsidePixel(c, legend);
 }
 
 const QColor kGrey(150, 150, 150);
@@ -80,13 +85,14 @@ const QColor kDesktop(176, 180,
 // Draws a picture at (left, top) with every pixel a scale x scale square. With
 // transparentDots, '.' leaves the background as it is (the icon).
 void DrawPicture(QPainter& painter, const Rows& rows, int left, int top, int scale,
-                 bool transparentDots = false) {
+                 bool transparentDots = false, tArtLegend legend = kArtLegend) {
     for (int y = 0; y < Height(rows); ++y)
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
             const char c = rows[y][x];
             if (transparentDots && c == '.')
                 continue;
-            painter.fillRect(left + x * scale, top + y * scale, scale, scale, LegendColour(c));
+            painter.fillRect(left + x * scale, top + y * scale, scale, scale,
+                             LegendColour(c, legend));
         }
 }
 
@@ -96,7 +102,7 @@ void DrawShape(QPainter& painter, const Rows& rows, int left, int top, int scale
                const QColor& colour) {
     for (int y = 0; y < Height(rows); ++y)
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
-            if (rows[y][x] != '.')
+            if (Inside(rows[y][x]))
                 painter.fillRect(left + x * scale, top + y * scale, scale, scale, colour);
 }
 
@@ -108,16 +114,17 @@ void Label(QPainter& painter, int left, int top, const QString& text) {
 struct Sheet {
     std::vector<Rows> shapes;  // index = shape index, 0..26
     Rows icon;
+    std::vector<Rows> balloon;  // the end pieces, in the balloon's legend
 };
 
 Sheet LoadSheet() {
     Sheet sheet;
-    for (const auto* frame : art::kWalkRight) sheet.shapes.push_back(ToRows(*frame));
-    for (int k = 0; k < 12; ++k) sheet.shapes.push_back(Mirror(sheet.shapes[k]));
-    sheet.shapes.push_back(ToRows(art::kAnswerBox));
-    sheet.shapes.push_back(ToRows(art::kDefeatMessage));
-    sheet.shapes.push_back(ToRows(art::kWinMessage));
+    for (const tShapeArt& shape : kShapeArt) {
+        const Rows rows(shape.picture.begin(), shape.picture.end());
+        sheet.shapes.push_back(shape.bMirrored ? Mirror(rows) : rows);
+    }
     sheet.icon = ToRows(art::kIcon);
+    for (const tPopArt& piece : kPopArt) sheet.balloon.push_back(ToRows(piece));
     return sheet;
 }
 
@@ -137,9 +144,11 @@ QImage ContactSheet(const Sheet& sheet) {
     const int walkRowHeight = kLabel + 33 * kScale + kGap;
     const int boxHeight = kLabel + Height(sheet.shapes[24]) * kScale + kGap;
     const int messageHeight = kLabel + Height(sheet.shapes[25]) * kScale + kGap;
+    const int balloonHeight = kLabel + kPopPictureHeight * kScale + kGap;
     const int onesHeight = kLabel + 47 + kGap;
     const int width = std::max(kGap + 12 * cell, kGap + Width(sheet.shapes[25]) * kScale + kGap);
-    const int height = kGap + 2 * walkRowHeight + boxHeight + 2 * messageHeight + onesHeight;
+    const int height =
+        kGap + 2 * walkRowHeight + boxHeight + balloonHeight + 2 * messageHeight + onesHeight;
 
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(kGrey);
@@ -161,6 +170,13 @@ QImage ContactSheet(const Sheet& sheet) {
     DrawPicture(painter, sheet.icon, iconLeft, top + kLabel, kScale, true);
     top += boxHeight;
 
+    for (std::size_t k = 0; k < sheet.balloon.size(); ++k) {
+        const int left = kGap + static_cast<int>(k) * cell;
+        Label(painter, left, top + kLabel - 3, QStringLiteral("balloon %1").arg(k));
+        DrawPicture(painter, sheet.balloon[k], left, top + kLabel, kScale, false, kPopLegend);
+    }
+    top += balloonHeight;
+
     for (int index = 25; index <= 26; ++index, top += messageHeight) {
         Label(painter, kGap, top + kLabel - 3, QString::number(index));
         DrawPicture(painter, sheet.shapes[index], kGap, top + kLabel, kScale);
@@ -176,6 +192,11 @@ QImage ContactSheet(const Sheet& sheet) {
         left += Width(sheet.shapes[index]) + kGap;
     }
     DrawPicture(painter, sheet.icon, left, top + kLabel, 1, true);
+    left += Width(sheet.icon) + kGap;
+    for (const Rows& piece : sheet.balloon) {
+        DrawPicture(painter, piece, left, top + kLabel, 1, false, kPopLegend);
+        left += Width(piece) + 4;
+    }
     return image;
 }
 
@@ -210,8 +231,8 @@ QImage WalkStrip(const Sheet& sheet) {
         for (int y = 0; y < 33; ++y)
             for (int x = 0; x < 36; ++x) {
                 const int xb = x, xn = x - shift;
-                const bool inBefore = xb < 32 && before[y][xb] != '.';
-                const bool inNow = xn >= 0 && xn < 32 && now[y][xn] != '.';
+                const bool inBefore = xb < 32 && Inside(before[y][xb]);
+                const bool inNow = xn >= 0 && xn < 32 && Inside(now[y][xn]);
                 if (!inBefore && !inNow)
                     continue;
                 const QColor colour = inBefore && inNow ? QColor(128, 0, 0)
@@ -282,8 +303,9 @@ QImage Lettering(const Sheet& sheet) {
     top += kLabel;
     for (int y = 0; y < Height(box); ++y)
         for (int x = 0; x < Width(box); ++x)
-            if (box[y][x] != '.')
-                painter.fillRect(kGap + x * 3, top + y * 3, 3, 3, LegendColour(box[y][x]));
+            if (Inside(box[y][x]))
+                painter.fillRect(kGap + x * 3, top + y * 3, 3, 3,
+                                 LegendColour(box[y][x], kArtLegend));
     // Where the answer text box sits inside the splash.
     painter.setPen(QColor(255, 255, 255));
     painter.drawRect(kGap + 18 * 3, top + 12 * 3, 80 * 3 - 1, 12 * 3 - 1);

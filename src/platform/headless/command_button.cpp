@@ -2,6 +2,7 @@
 #include "platform/command_button.h"
 
 #include "platform/headless/system.h"
+#include "platform/headless/test_view.h"
 
 namespace platform {
 
@@ -33,3 +34,12 @@ void CommandButton::SetDefault(bool bDefault) {
 }
 
 }  // namespace platform
+
+namespace platform::headless {
+
+CommandButtonState Inspect(const CommandButton& button) {
+    const CommandButton::Impl& b = button.impl();
+    return {b.sCaption, b.place.nLeft, b.place.nTop, b.place.nWidth, b.place.nHeight, b.bDefault};
+}
+
+}  // namespace platform::headless

@@ -72,5 +72,9 @@ LabelState Inspect(const Label& label) {
     const Label::Impl& l = label.impl();
     return {l.sCaption, l.font, l.place.nLeft, l.place.nTop, l.place.nWidth, l.place.nHeight};
 }
+ImageState Inspect(const Image& image) {
+    const Image::Impl& i = image.impl();
+    return {i.place.nLeft, i.place.nTop, i.place.nWidth, i.place.nHeight, i.picture.get()};
+}
 
 }  // namespace platform::headless

@@ -23,46 +23,15 @@ std::string Form::Caption() const {
     return impl_->sCaption;
 }
 
-void Form::Move(double nLeft, double nTop) {
-    SetLeft(nLeft);
-    SetTop(nTop);
-}
-void Form::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    Move(nLeft, nTop);
-    SetWidth(nWidth);
-    SetHeight(nHeight);
-}
-void Form::SetLeft(double nLeft) {
-    impl_->nLeft = RoundHalfEven(nLeft);
-}
-void Form::SetTop(double nTop) {
-    impl_->nTop = RoundHalfEven(nTop);
-}
-void Form::SetWidth(double nWidth) {
-    impl_->nWidth = RoundHalfEven(nWidth);
-}
-void Form::SetHeight(double nHeight) {
-    impl_->nHeight = RoundHalfEven(nHeight);
-}
-int32_t Form::Left() const {
-    return impl_->nLeft;
-}
-int32_t Form::Top() const {
-    return impl_->nTop;
-}
-int32_t Form::Width() const {
-    return impl_->nWidth;
-}
-int32_t Form::Height() const {
-    return impl_->nHeight;
-}
+// A record has no native window to move.
+void Form::PlaceChanged() {}
 
 void Form::Show() {
     if (impl_->bVisible)
         return;
     impl_->bVisible = true;
     if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog) {
-        Move((ScreenWidth() - impl_->nWidth) / 2, (ScreenHeight() - impl_->nHeight) / 2);
+        Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     }
 }
 void Form::Hide() {
@@ -118,14 +87,14 @@ FormState Inspect(const Form& form) {
     return {
         .style = f.style,
         .sCaption = f.sCaption,
-        .nLeft = f.nLeft,
-        .nTop = f.nTop,
-        .nWidth = f.nWidth,
-        .nHeight = f.nHeight,
-        .nLeftPx = pixels(f.nLeft),
-        .nTopPx = pixels(f.nTop),
-        .nWidthPx = pixels(f.nWidth),
-        .nHeightPx = pixels(f.nHeight),
+        .nLeft = form.Left(),
+        .nTop = form.Top(),
+        .nWidth = form.Width(),
+        .nHeight = form.Height(),
+        .nLeftPx = pixels(form.Left()),
+        .nTopPx = pixels(form.Top()),
+        .nWidthPx = pixels(form.Width()),
+        .nHeightPx = pixels(form.Height()),
         .bVisible = f.bVisible,
         .nShowCount = f.nShowCount,
         .nBackColor = f.nBackColor,

@@ -15,7 +15,6 @@ struct Form::Impl {
     uint64_t nId = 0;
     FormStyle style = FormStyle::Borderless;
     std::string sCaption;
-    int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;  // twips
     bool bVisible = false;
     int64_t nShowCount = 0;
     Color nBackColor = RGB(240, 240, 240);  // the system's face colour

@@ -148,6 +148,19 @@ struct LabelState {
 };
 LabelState Inspect(const Label& label);
 
+struct CommandButtonState {
+    std::string sCaption;
+    int32_t nLeft, nTop, nWidth, nHeight;
+    bool bDefault;
+};
+CommandButtonState Inspect(const CommandButton& button);
+
+struct ImageState {
+    int32_t nLeft, nTop, nWidth, nHeight;
+    const Picture* picture;
+};
+ImageState Inspect(const Image& image);
+
 // Message boxes shown, in order (each returned at once, as if OK was pressed).
 const std::vector<std::string>& MessageBoxes();
 

@@ -25,7 +25,7 @@ Qt::WindowFlags FlagsFor(FormStyle style) {
 
 }  // namespace
 
-void Form::Impl::ApplyGeometry() {
+void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
     if (!widget)
         return;
     const QRect pixels(qt::PixelsX(nLeft), qt::PixelsY(nTop), qt::PixelsX(nWidth),
@@ -44,7 +44,11 @@ Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
     widget->setFont(qt::ToQFont(impl_->font));
     widget->winId();  // the native window exists, hidden, from now on
     impl_->widget = widget;
-    impl_->ApplyGeometry();
+    PlaceChanged();
+}
+
+void Form::PlaceChanged() {
+    impl_->ApplyGeometry(twips_.nLeft, twips_.nTop, twips_.nWidth, twips_.nHeight);
 }
 
 Form::~Form() {
@@ -64,47 +68,12 @@ std::string Form::Caption() const {
     return impl_->widget ? impl_->widget->windowTitle().toStdString() : std::string();
 }
 
-void Form::Move(double nLeft, double nTop) {
-    impl_->nLeft = RoundHalfEven(nLeft);
-    impl_->nTop = RoundHalfEven(nTop);
-    impl_->ApplyGeometry();
-}
-void Form::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    impl_->nWidth = RoundHalfEven(nWidth);
-    impl_->nHeight = RoundHalfEven(nHeight);
-    Move(nLeft, nTop);
-}
-void Form::SetLeft(double nLeft) {
-    Move(nLeft, impl_->nTop);
-}
-void Form::SetTop(double nTop) {
-    Move(impl_->nLeft, nTop);
-}
-void Form::SetWidth(double nWidth) {
-    Move(impl_->nLeft, impl_->nTop, nWidth, impl_->nHeight);
-}
-void Form::SetHeight(double nHeight) {
-    Move(impl_->nLeft, impl_->nTop, impl_->nWidth, nHeight);
-}
-int32_t Form::Left() const {
-    return impl_->nLeft;
-}
-int32_t Form::Top() const {
-    return impl_->nTop;
-}
-int32_t Form::Width() const {
-    return impl_->nWidth;
-}
-int32_t Form::Height() const {
-    return impl_->nHeight;
-}
-
 void Form::Show() {
     qt::FormWidget* widget = impl_->widget;
     if (!widget || widget->isVisible())
         return;
     if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog)
-        Move((ScreenWidth() - impl_->nWidth) / 2, (ScreenHeight() - impl_->nHeight) / 2);
+        Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, !impl_->bTakesFocus);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
     widget->SyncServerBackground();

@@ -13,7 +13,6 @@ namespace platform {
 struct Form::Impl {
     FormStyle style = FormStyle::Borderless;
     QPointer<qt::FormWidget> widget;
-    int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;  // twips, as the game set them
     int64_t nShowCount = 0;
     Color nForeColor = RGB(0, 0, 0);
     std::shared_ptr<const Picture> picture;
@@ -22,7 +21,7 @@ struct Form::Impl {
     // A form with a text box takes the focus when shown; any other never does.
     bool bTakesFocus = false;
 
-    void ApplyGeometry();
+    void ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);  // twips
 };
 
 }  // namespace platform

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <memory>
 
+namespace platform {
+
 template <class tForm>
 class tFormSlot {
   public:
     static tForm& Get() {
+        retired_.reset();
         if (!form_) {
             form_ = std::make_unique<tForm>();
             CloseAtExit();
@@ -16,7 +19,19 @@ class tFormSlot {
         return *form_;
     }
     static bool IsLoaded() { return form_ != nullptr; }
-    static void Unload() { form_.reset(); }
+    static void Unload() {
+        retired_.reset();
+        form_.reset();
+    }
+    // Unloading from one of the form's own handlers must not destroy the control
+    // whose handler is running: the form is hidden at once and destroyed at the
+    // next use (or at exit).
+    static void UnloadFromOwnHandler() {
+        if (form_) {
+            form_->Hide();
+            retired_ = std::move(form_);
+        }
+    }
 
   private:
     // The slot itself is destroyed after the window system's own state, which came
@@ -28,4 +43,7 @@ class tFormSlot {
     }
 
     static inline std::unique_ptr<tForm> form_;
+    static inline std::unique_ptr<tForm> retired_;
 };
+
+}  // namespace platform

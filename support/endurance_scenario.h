@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/frm_TextBox.h"
+#include "core/game_forms.h"
 #include "core/game_state.h"
 #include "core/mod_Main.h"
 #include "core/mod_Sub.h"
@@ -27,7 +28,6 @@
 #include "platform/headless/test_view.h"
 #include "platform/region.h"
 #include "platform/text_box.h"
-#include "support/headless_game.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer runtime's allocator interface.
@@ -147,7 +147,7 @@ inline tReport Run(int64_t nFrames, int64_t nSampleEvery) {
             report.samples.push_back({nFrame, ResidentKb(), HeapBytes()});
     }
     report.bGameOver = bGameOver;
-    UnloadEverything();
+    UnloadAllForms();
     return report;
 }
 

@@ -151,8 +151,8 @@ class Watch {
         xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
         if (nShapeEvent_ >= 0)
             xcb_shape_select_input(c_, window, 1);
-        auto attributes = Own(xcb_get_window_attributes_reply(
-            c_, xcb_get_window_attributes(c_, window), nullptr));
+        auto attributes = Own(
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr));
         if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
             PrintMap(window, attributes->override_redirect);
     }
@@ -168,8 +168,9 @@ class Watch {
     }
 
     std::string Name(xcb_window_t window) {
-        for (auto [property, type] : {std::pair{netWmName_, utf8String_},
-                                      std::pair{xcb_atom_t{XCB_ATOM_WM_NAME}, xcb_atom_t{XCB_ATOM_ANY}}}) {
+        for (auto [property, type] :
+             {std::pair{netWmName_, utf8String_},
+              std::pair{xcb_atom_t{XCB_ATOM_WM_NAME}, xcb_atom_t{XCB_ATOM_ANY}}}) {
             auto reply = Own(xcb_get_property_reply(
                 c_, xcb_get_property(c_, 0, window, property, type, 0, 256), nullptr));
             if (reply && reply->format == 8 && xcb_get_property_value_length(reply.get()) > 0)
@@ -180,8 +181,7 @@ class Watch {
     }
 
     void PrintMap(xcb_window_t window, bool bOverrideRedirect) {
-        auto geometry =
-            Own(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
+        auto geometry = Own(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr));
         int16_t x = 0, y = 0;
         if (!geometry || !RootPosition(window, x, y))
             return;  // gone again already
