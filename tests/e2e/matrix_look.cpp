@@ -51,7 +51,7 @@
 #include <vector>
 
 #include "balloon/pop_pictures.h"
-#include "shaping/mod_RGN_Data.h"
+#include "shaping/shape_art.h"
 #include "x_probe.h"
 
 namespace {
@@ -73,34 +73,29 @@ uint32_t Rgb(platform::Color nColor) {
     return ((n & 0xff) << 16) | (n & 0xff00) | ((n >> 16) & 0xff);
 }
 
+// Every picture is read through its own legend, as the game reads it.
+Art ArtOf(tArtPicture picture, tArtLegend legend) {
+    Art art;
+    art.nWidth = ArtWidth(picture);
+    art.nHeight = static_cast<int32_t>(picture.size());
+    art.inside = [picture, legend](int32_t x, int32_t y) {
+        return IsInsidePixel(picture[y][x], legend);
+    };
+    art.colour = [picture, legend](int32_t x, int32_t y) {
+        return Rgb(ArtColor(picture[y][x], legend));
+    };
+    return art;
+}
+
 std::optional<Art> FindArt(const std::string& sName) {
-    int nShape = -1;
     if (sName == "box")
-        nShape = 24;
+        return ArtOf(kShapeArt[kAnswerBoxShape].picture, kArtLegend);
     if (sName == "defeat")
-        nShape = 25;
+        return ArtOf(kShapeArt[kDefeatShape].picture, kArtLegend);
     if (sName == "win")
-        nShape = 26;
-    if (nShape >= 0) {
-        const tArtPicture picture = kShapeArt[static_cast<std::size_t>(nShape)].picture;
-        Art art;
-        art.nWidth = ArtWidth(picture);
-        art.nHeight = static_cast<int32_t>(picture.size());
-        art.inside = [picture](int32_t x, int32_t y) { return IsInsidePixel(picture[y][x]); };
-        art.colour = [picture](int32_t x, int32_t y) { return Rgb(ArtColor(picture[y][x])); };
-        return art;
-    }
-    if (sName.size() == 4 && sName.starts_with("pop") && sName[3] >= '0' && sName[3] <= '3') {
-        const tPopArt& pop = kPopArt[static_cast<std::size_t>(sName[3] - '0')];
-        Art art;
-        art.nWidth = static_cast<int32_t>(pop[0].size());
-        art.nHeight = kPopPictureHeight;
-        art.inside = [&pop](int32_t x, int32_t y) { return !IsCutAway(pop[y][x]); };
-        art.colour = [&pop](int32_t x, int32_t y) {
-            return pop[y][x] == 'K' ? 0x000000u : 0xffffffu;
-        };
-        return art;
-    }
+        return ArtOf(kShapeArt[kWinShape].picture, kArtLegend);
+    if (sName.size() == 4 && sName.starts_with("pop") && sName[3] >= '0' && sName[3] <= '3')
+        return ArtOf(kPopArt[static_cast<std::size_t>(sName[3] - '0')], kPopLegend);
     return std::nullopt;
 }
 
