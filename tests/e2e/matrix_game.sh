@@ -215,7 +215,14 @@ answer() {
     done
 }
 # the burst just set off: where its window lies and where its particles start.
+# False, checking nothing, for a speaker that stood half beyond a screen edge:
+# its burst point lies off the screen, and no burst shows.
 check_burst() {
+    local on_stage=$((speaker_x - E2E_STAGE_X))
+    if ((on_stage < 2 * S || on_stage > STRIP_W - 2 * S - 1)); then
+        e2e_note "the speaker stood at the stage's edge: its burst is not looked at"
+        return 1
+    fi
     wait_for 3 "no burst window" eval '[[ -n $burst ]]'
     local win=$burst
     check "the figures stay on the screen while the burst starts" figures_shown
@@ -282,10 +289,16 @@ done
 fresh_balloon
 burst=
 check "a left click on a zombie's head" click_zombie 1
-if passes "Enter after a left click on a zombie destroys the speaker" answer; then check_burst; fi
+burst_checked=
+if passes "Enter after a left click on a zombie destroys the speaker" answer && check_burst; then
+    burst_checked=1
+fi
 # And each new balloon leaves the focus where it is.
 fresh_balloon
-check "Enter on a new balloon destroys its speaker" answer
+burst=
+if passes "Enter on a new balloon destroys its speaker" answer && [[ -z $burst_checked ]]; then
+    check_burst
+fi
 
 # The player's own window: an xterm, maximized and activated by the player.
 xterm -T vpq-player -bg white -fg white -geometry 60x10+200+200 -e sleep 600 &
@@ -342,9 +355,14 @@ box_focused() { wait_focus 3 "$box" || { echo "the focus is in $("$LOOK" focus)"
 check "a click into the answer box gives it the keyboard focus" box_focused
 fresh_balloon
 burst=
-if passes "Enter after the click into the answer box destroys the speaker" answer; then
+burst_over_xterm() {
+    local on_stage=$((speaker_x - E2E_STAGE_X))
+    ((on_stage >= 2 * S && on_stage <= STRIP_W - 2 * S - 1)) || return 0
     wait_for 3 "no burst window over the xterm" eval '[[ -n $burst ]]'
     check "the burst window lies above the maximized xterm" "$LOOK" above "$burst" "$xterm_win"
+}
+if passes "Enter after the click into the answer box destroys the speaker" answer; then
+    burst_over_xterm
 fi
 kill "$xterm_pid" 2>/dev/null || true
 
