@@ -1,5 +1,6 @@
 # The desktop matrix: one game on each desktop of tests/desktop/desktops/, with
-# the checks of matrix_game.sh. Desktops take turns like every desktop run.
+# the checks of matrix_game.sh, and the contract suite on the desktops that keep
+# its screen. Desktops take turns like every desktop run.
 add_executable(vpq_matrix_look ${CMAKE_CURRENT_SOURCE_DIR}/matrix_look.cpp)
 target_include_directories(vpq_matrix_look PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vpq_matrix_look PRIVATE vpq_with_headless x_probe)
@@ -16,4 +17,16 @@ foreach(desktop_file ${matrix_desktops})
         TIMEOUT 180
         RESOURCE_LOCK desktop
         LABELS "e2e;matrix")
+endforeach()
+
+# The window-system contract on the other window managers and compositors whose
+# screen is the contract's own (1280 x 800, the work area ending at y 770).
+foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)
+    add_test(NAME contract.qt.desktop.${desktop}
+        COMMAND ${VPQ_RUN_DESKTOP} --desktop ${desktop} $<TARGET_FILE:vpq_contract_qt>)
+    set_tests_properties(contract.qt.desktop.${desktop} PROPERTIES
+        ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
+        TIMEOUT 300
+        RESOURCE_LOCK desktop
+        LABELS "contract;qt;desktop;matrix")
 endforeach()
