@@ -259,7 +259,7 @@ shot first-balloon
 check "the strip lies on the primary monitor's taskbar, as wide as the monitor" equals \
     "${WIN_X[$strip]} $((WIN_Y[$strip] + WIN_H[$strip])) ${WIN_W[$strip]} ${WIN_H[$strip]}" \
     "$E2E_STAGE_X $E2E_TASKBAR_TOP $STRIP_W $STRIP_H"
-check "the strip's figures are whole ${S}x$S blocks standing on its bottom" "$LOOK" strip "$strip" "$S"
+check "the strip's outline is whole figures in ${S}x$S blocks, standing on the taskbar's edge or rising from it" "$LOOK" strip "$strip" "$S"
 check "the answer box is the game's 110 x 47 pixels, enlarged $S times" equals "${WIN_W[$box]} ${WIN_H[$box]}" \
     "$BOX_W $BOX_H"
 check "the answer box is centred on the stage" near "${WIN_X[$box]}" $((E2E_STAGE_X + (STRIP_W - BOX_W) / 2)) "$S"

@@ -12,9 +12,9 @@
 //       control that lies over the picture. With --screen the pixels are read
 //       off the screen (as a compositor shows them), not the window's own.
 //   vpq_matrix_look strip WINDOW SCALE
-//       Whether the strip's outline is made of whole SCALE x SCALE blocks, starts
-//       inside the window, and stands on its bottom (the figures' feet end one
-//       picture row above it, the row the pictures keep empty).
+//       Whether the strip's outline is made of whole SCALE x SCALE blocks and,
+//       in the game's pixels, of whole walk frames standing on the strip or
+//       rising out of the taskbar below it.
 //   vpq_matrix_look onscreen WINDOW R G B
 //       "SHOWN TOTAL": of the TOTAL pixels of the window's outline that lie on
 //       the screen, how many the screen (the root's pixels, as a compositor
@@ -234,38 +234,87 @@ class Look {
             std::printf("no window 0x%x\n", window);
             return 1;
         }
-        // The figures keep their last row empty, so standing feet end one of the
-        // game's pixels above the strip's bottom; rising figures reach below it.
-        const int32_t nFeet = geometry->height - nScale;
-        bool bFeetOnEdge = false;
-        int32_t nLowest = 0;
         for (const xprobe::Rect& r : shape->rects) {
             if (r.x % nScale || r.y % nScale || r.width % nScale || r.height % nScale) {
                 std::printf("rectangle %d %d %d %d is not made of whole %dx%d blocks\n", r.x, r.y,
                             r.width, r.height, nScale, nScale);
                 return 1;
             }
-            if (r.y < 0) {
-                std::printf("rectangle %d %d %d %d reaches above the window\n", r.x, r.y, r.width,
-                            r.height);
-                return 1;
-            }
-            bFeetOnEdge = bFeetOnEdge || r.y + r.height == nFeet;
-            if (r.y + r.height <= nFeet)
-                nLowest = std::max(nLowest, r.y + r.height);
         }
         if (shape->rects.empty() || !shape->bShaped) {
             std::printf("the strip shows no figure\n");
             return 1;
         }
-        if (!bFeetOnEdge) {
+        // The outline in the game's own pixels, one a block.
+        const Mask screen = MaskOf(*shape, geometry->width, geometry->height);
+        Mask game{geometry->width / nScale, geometry->height / nScale, {}};
+        game.bits.resize(static_cast<std::size_t>(game.nWidth) *
+                         static_cast<std::size_t>(game.nHeight));
+        for (int32_t y = 0; y < game.nHeight; ++y)
+            for (int32_t x = 0; x < game.nWidth; ++x)
+                game.bits[static_cast<std::size_t>(y * game.nWidth + x)] =
+                    screen.At(x * nScale, y * nScale);
+        return StripIsFigures(game);
+    }
+
+    // Whether every pixel of the strip belongs to a walk frame that lies wholly
+    // inside the outline, standing on the strip (top row 0) or still rising out
+    // of the taskbar (lower, cut off by the strip's bottom); a figure at a screen
+    // edge is cut off there. An outline shifted, scaled or cut otherwise leaves
+    // pixels that no frame explains.
+    static int StripIsFigures(const Mask& strip) {
+        struct Frame {
+            std::vector<std::pair<int32_t, int32_t>> ink;  // (x, y), top rows first
+        };
+        std::vector<Frame> frames;
+        for (int32_t nShape = 0; nShape < WalkShape(0, kFacingLeft + 1); ++nShape) {
+            const tShapeArt& shape = kShapeArt[static_cast<std::size_t>(nShape)];
+            Frame frame;
+            const int32_t nWidth = ArtWidth(shape.picture);
+            for (int32_t y = 0; y < static_cast<int32_t>(shape.picture.size()); ++y)
+                for (int32_t x = 0; x < nWidth; ++x)
+                    if (IsInsidePixel(shape.picture[y][shape.bMirrored ? nWidth - 1 - x : x]))
+                        frame.ink.emplace_back(x, y);
+            frames.push_back(std::move(frame));
+        }
+        std::vector<bool> covered(strip.bits.size());
+        for (const Frame& frame : frames)
+            for (int32_t y0 = 0; y0 < strip.nHeight; ++y0)
+                for (int32_t x0 = -40; x0 < strip.nWidth; ++x0) {
+                    bool bFits = true, bSeen = false;
+                    for (const auto& [x, y] : frame.ink) {
+                        const int32_t px = x0 + x, py = y0 + y;
+                        if (py >= strip.nHeight || px < 0 || px >= strip.nWidth)
+                            continue;
+                        if (!strip.At(px, py)) {
+                            bFits = false;
+                            break;
+                        }
+                        bSeen = true;
+                    }
+                    if (!bFits || !bSeen)
+                        continue;
+                    for (const auto& [x, y] : frame.ink) {
+                        const int32_t px = x0 + x, py = y0 + y;
+                        if (py < strip.nHeight && px >= 0 && px < strip.nWidth)
+                            covered[static_cast<std::size_t>(py * strip.nWidth + px)] = true;
+                    }
+                }
+        int nStray = 0;
+        std::string sFirst;
+        for (int32_t y = 0; y < strip.nHeight; ++y)
+            for (int32_t x = 0; x < strip.nWidth; ++x)
+                if (strip.At(x, y) && !covered[static_cast<std::size_t>(y * strip.nWidth + x)] &&
+                    nStray++ == 0)
+                    sFirst = std::to_string(x) + "," + std::to_string(y);
+        if (nStray > 0) {
             std::printf(
-                "no figure's feet end at row %d of the strip's %d (the lowest standing ink "
-                "ends at %d)\n",
-                nFeet, geometry->height, nLowest);
+                "%d pixels of the strip's outline belong to no figure standing on the strip "
+                "or rising out of the taskbar (first at %s, in the game's pixels)\n",
+                nStray, sFirst.c_str());
             return 1;
         }
-        std::printf("strip outline in whole blocks, standing on its bottom row\n");
+        std::printf("the strip's outline is whole figures on the taskbar's edge\n");
         return 0;
     }
 
