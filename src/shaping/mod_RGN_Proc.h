@@ -2,10 +2,7 @@
 // is handed to the region engine as it stands, with no conversion or copy.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-
 #include <string>
 
 #include "platform/form.h"
