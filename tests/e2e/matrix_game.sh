@@ -23,12 +23,24 @@ for tool in xterm wmctrl xprop; do
 done
 readonly S=$E2E_SCALE SCREENSHOTS=${VPQ_DESKTOP_SCREENSHOTS:-1} DESKTOP=${VPQ_DESKTOP:-openbox}
 readonly STRIP_COLOUR="192 0 0"  # the strip's back colour, which its figures show
+# The tools, each bounded in time: a window manager that grabs the server must
+# not hold the game up past its deadline.
+look() { timeout 10 "$LOOK" "$@"; }
+dump() { timeout 10 "$SHAPE_DUMP" "$@"; }
+xdo() { timeout 10 xdotool "$@"; }
 failures=()
 xterm_pid=
 # At any end: every check that did not pass, also when a step failed the game.
 finish() {
     local status=$?
     [[ -z $xterm_pid ]] || kill "$xterm_pid" 2>/dev/null || true
+    # A game that does not end when asked is ended.
+    if [[ -n $GAME_PID ]] && kill -TERM "$GAME_PID" 2>/dev/null; then
+        local deadline
+        deadline=$(e2e_after 3)
+        while kill -0 "$GAME_PID" 2>/dev/null && ! e2e_past "$deadline"; do sleep 0.05; done
+        kill -KILL "$GAME_PID" 2>/dev/null || true
+    fi
     if ((${#failures[@]})); then
         printf 'FAIL: %s\n' "${failures[@]}" >&2
         status=1
@@ -144,7 +156,7 @@ wait_for() {
     done
 }
 balloon_shown() { mapped "$center" && mapped "$left" && mapped "$right"; }
-focus_on() { [[ $("$LOOK" focus) == $("$LOOK" toplevel "$1") ]]; }
+focus_on() { [[ $(look focus) == $(look toplevel "$1") ]]; }
 # wait_focus SECONDS WINDOW: true once the keyboard focus is in the window.
 wait_focus() {
     local deadline
@@ -157,7 +169,7 @@ wait_focus() {
 # state_clean WINDOW: not maximized, not asking for attention.
 state_clean() {
     local state
-    state=$("$SHAPE_DUMP" "$1" | grep '^state') || return 0
+    state=$(dump "$1" | grep '^state') || return 0
     if grep -q 'MAXIMIZED\|DEMANDS_ATTENTION' <<<"$state"; then
         echo "$state"
         return 1
@@ -167,11 +179,11 @@ state_clean() {
 transient_sound() {
     local target
     target=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*$') || return 0
-    "$SHAPE_DUMP" "$target" | grep -q '^viewable 1' || { echo "WM_TRANSIENT_FOR names $target, which is not shown"; return 1; }
+    dump "$target" | grep -q '^viewable 1' || { echo "WM_TRANSIENT_FOR names $target, which is not shown"; return 1; }
 }
 not_in_taskbar() {
-    "$SHAPE_DUMP" "$1" | grep '^state' | grep -q '_NET_WM_STATE_SKIP_TASKBAR.*_NET_WM_STATE_SKIP_PAGER\|_NET_WM_STATE_SKIP_PAGER.*_NET_WM_STATE_SKIP_TASKBAR' ||
-        { "$SHAPE_DUMP" "$1" | grep '^state'; return 1; }
+    dump "$1" | grep '^state' | grep -q '_NET_WM_STATE_SKIP_TASKBAR.*_NET_WM_STATE_SKIP_PAGER\|_NET_WM_STATE_SKIP_PAGER.*_NET_WM_STATE_SKIP_TASKBAR' ||
+        { dump "$1" | grep '^state'; return 1; }
 }
 equals() { [[ $1 == "$2" ]] || { echo "$1, not $2"; return 1; }; }
 near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2"; return 1; }; }
@@ -179,7 +191,7 @@ near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2";
 # A zombie's head wholly on the stage, in root pixels ("X Y"), or nothing; one
 # of them at random, in case another window (a panel) covers some.
 zombie_head() {
-    "$SHAPE_DUMP" "$strip" | awk -v x0="${WIN_X[$strip]}" -v y0="${WIN_Y[$strip]}" -v s="$S" \
+    dump "$strip" | awk -v x0="${WIN_X[$strip]}" -v y0="${WIN_Y[$strip]}" -v s="$S" \
         -v w="$STRIP_W" -v seed="$RANDOM" '
         $1 == "rect" && $3 <= 3 * s && $3 + $5 > 3 * s && $4 >= 3 * s && $2 >= 0 && $2 + $4 <= w {
             heads[n++] = x0 + $2 + int($4 / 2) " " y0 + 3 * s
@@ -191,7 +203,7 @@ click_zombie() {
     local x y
     read -r x y < <(zombie_head) || true
     [[ -n ${x:-} ]] || return 1
-    xdotool mousemove "$x" "$y" click "$1"
+    xdo mousemove "$x" "$y" click "$1"
 }
 # fresh_balloon: until a balloon shows that has most of its time ahead of it
 # (the shortest answer time is 3 s).
@@ -203,12 +215,12 @@ fresh_balloon() {
 # answer: Enter while the balloon shows destroys the speaker.
 answer() {
     local before=$kills deadline
-    xdotool key Return
+    xdo key Return
     deadline=$(e2e_after 3)
     while ((kills == before)); do
         if ! e2e_next "$deadline"; then
-            echo "Enter on balloon $E2E_BALLOONS destroyed no zombie (the focus is in $("$LOOK" focus)," \
-                "the answer box in $("$LOOK" toplevel "$box"))"
+            echo "Enter on balloon $E2E_BALLOONS destroyed no zombie (the focus is in $(look focus)," \
+                "the answer box in $(look toplevel "$box"))"
             return 1
         fi
         watch_event
@@ -242,7 +254,7 @@ figures_shown() {
     local deadline shown total worst=100
     deadline=$(e2e_after 1.2)
     while ! e2e_past "$deadline"; do
-        if mapped "$strip" && read -r shown total < <("$LOOK" onscreen "$strip" $STRIP_COLOUR) && ((total > 0)); then
+        if mapped "$strip" && read -r shown total < <(look onscreen "$strip" $STRIP_COLOUR) && ((total > 0)); then
             ((shown * 100 / total < worst)) && worst=$((shown * 100 / total))
         fi
         e2e_events_for 0.05 watch_event
@@ -259,12 +271,12 @@ shot first-balloon
 check "the strip lies on the primary monitor's taskbar, as wide as the monitor" equals \
     "${WIN_X[$strip]} $((WIN_Y[$strip] + WIN_H[$strip])) ${WIN_W[$strip]} ${WIN_H[$strip]}" \
     "$E2E_STAGE_X $E2E_TASKBAR_TOP $STRIP_W $STRIP_H"
-check "the strip's outline is whole figures in ${S}x$S blocks, standing on the taskbar's edge or rising from it" "$LOOK" strip "$strip" "$S"
+check "the strip's outline is whole figures in ${S}x$S blocks, standing on the taskbar's edge or rising from it" look strip "$strip" "$S"
 check "the answer box is the game's 110 x 47 pixels, enlarged $S times" equals "${WIN_W[$box]} ${WIN_H[$box]}" \
     "$BOX_W $BOX_H"
 check "the answer box is centred on the stage" near "${WIN_X[$box]}" $((E2E_STAGE_X + (STRIP_W - BOX_W) / 2)) "$S"
-check "the answer box's outline is its picture's" "$LOOK" outline "$box" box "$S"
-check_within 1 "the answer box shows its picture around the text field" "$LOOK" picture "$box" box "$S" 17 11 83 15
+check "the answer box's outline is its picture's" look outline "$box" box "$S"
+check_within 1 "the answer box shows its picture around the text field" look picture "$box" box "$S" 17 11 83 15
 # The piece with the tail (8 pixels wide, the plain end 7) is on the speaker's side.
 tail_left() { ((WIN_W[$left] > WIN_W[$right])); }
 for piece in left right; do
@@ -273,8 +285,8 @@ for piece in left right; do
         left) if tail_left; then art=pop0; else art=pop2; fi ;;
         right) if tail_left; then art=pop1; else art=pop3; fi ;;
     esac
-    check "the balloon's $piece piece has its picture's outline" "$LOOK" outline "$win" "$art" "$S"
-    check_within 1 "the balloon's $piece piece shows its picture" "$LOOK" picture "$win" "$art" "$S"
+    check "the balloon's $piece piece has its picture's outline" look outline "$win" "$art" "$S"
+    check_within 1 "the balloon's $piece piece shows its picture" look picture "$win" "$art" "$S"
 done
 check "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" equals \
     "$((WIN_X[$left] + WIN_W[$left])) $((WIN_X[$center] + WIN_W[$center])) ${WIN_Y[$right]} $((WIN_Y[$center] - WIN_Y[$left])) ${WIN_H[$left]} ${WIN_H[$center]} ${WIN_H[$right]}" \
@@ -306,15 +318,15 @@ xterm_pid=$!
 xterm_win=$(timeout 10 xdotool search --sync --name '^vpq-player$' | head -n1) || e2e_fail "no xterm window"
 # The window manager may take a moment to manage the new window: ask again
 # until it is maximized.
-maximized() { "$SHAPE_DUMP" "$xterm_win" | grep -q '^state.*_NET_WM_STATE_MAXIMIZED_HORZ'; }
+maximized() { dump "$xterm_win" | grep -q '^state.*_NET_WM_STATE_MAXIMIZED_HORZ'; }
 deadline=$(e2e_after 5)
 until maximized; do
     e2e_past "$deadline" && e2e_fail "the window manager does not maximize the xterm"
     wmctrl -i -r "$xterm_win" -b add,maximized_vert,maximized_horz
     e2e_events_for 0.3 watch_event
 done
-xdotool windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
-wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $("$LOOK" focus))"
+xdo windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
+wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $(look focus))"
 center=
 wait_for 20 "no balloon while the xterm is active" balloon_shown
 e2e_events_for 0.1 watch_event  # the balloon's first frame
@@ -323,35 +335,35 @@ keeps_focus() {
     local deadline
     deadline=$(e2e_after "$1")
     while ! e2e_past "$deadline"; do
-        focus_on "$2" || { echo "the focus went to $("$LOOK" focus)"; return 1; }
+        focus_on "$2" || { echo "the focus went to $(look focus)"; return 1; }
         e2e_events_for 0.05 watch_event
     done
 }
 check "the activated xterm keeps the keyboard focus while the new balloon shows" keeps_focus 1.5 "$xterm_win"
 shot xterm
 for win in "$strip" "$box" "$center" "$left" "$right"; do
-    check "the $(label "$win") lies above the maximized xterm" "$LOOK" above "$win" "$xterm_win"
+    check "the $(label "$win") lies above the maximized xterm" look above "$win" "$xterm_win"
 done
 if ((SCREENSHOTS)); then
     onscreen_share() {
         local shown total
-        read -r shown total < <("$LOOK" onscreen "$strip" $STRIP_COLOUR) || return 1
+        read -r shown total < <(look onscreen "$strip" $STRIP_COLOUR) || return 1
         ((total > 0 && shown * 100 >= total * 90)) || { echo "$shown of $total pixels show"; return 1; }
     }
     check_within 1 "the figures show over the maximized xterm" onscreen_share
     for piece in strip box left right; do
         check_within 1 "no shadow band of the $(label "${!piece}") on the xterm" \
-            "$LOOK" shadow "${!piece}" "$xterm_win" 255 255 255
+            look shadow "${!piece}" "$xterm_win" 255 255 255
     done
-    check_within 1 "the balloon's left piece shows its picture on the screen" "$LOOK" picture --screen \
+    check_within 1 "the balloon's left piece shows its picture on the screen" look picture --screen \
         "$left" "$(tail_left && echo pop0 || echo pop2)" "$S"
-    check_within 1 "the answer box shows its picture on the screen" "$LOOK" picture --screen \
+    check_within 1 "the answer box shows its picture on the screen" look picture --screen \
         "$box" box "$S" 17 11 83 15
 fi
 
 # The player clicks into the answer box and answers again.
-xdotool mousemove $((WIN_X[$box] + 50 * S)) $((WIN_Y[$box] + 18 * S)) click 1
-box_focused() { wait_focus 3 "$box" || { echo "the focus is in $("$LOOK" focus)"; return 1; }; }
+xdo mousemove $((WIN_X[$box] + 50 * S)) $((WIN_Y[$box] + 18 * S)) click 1
+box_focused() { wait_focus 3 "$box" || { echo "the focus is in $(look focus)"; return 1; }; }
 check "a click into the answer box gives it the keyboard focus" box_focused
 fresh_balloon
 burst=
@@ -359,7 +371,7 @@ burst_over_xterm() {
     local on_stage=$((speaker_x - E2E_STAGE_X))
     ((on_stage >= 2 * S && on_stage <= STRIP_W - 2 * S - 1)) || return 0
     wait_for 3 "no burst window over the xterm" eval '[[ -n $burst ]]'
-    check "the burst window lies above the maximized xterm" "$LOOK" above "$burst" "$xterm_win"
+    check "the burst window lies above the maximized xterm" look above "$burst" "$xterm_win"
 }
 if passes "Enter after the click into the answer box destroys the speaker" answer; then
     burst_over_xterm
@@ -378,14 +390,14 @@ menu_open() {
             # a panel's, may open where a click missed).
             [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]] &&
                 e2e_is VPQ && return 0
-            [[ $EV_KIND == map && ${EV[7]} == 1 ]] && ! e2e_is VPQ && xdotool key Escape
+            [[ $EV_KIND == map && ${EV[7]} == 1 ]] && ! e2e_is VPQ && xdo key Escape
         done
     done
     return 1
 }
 menu_open || e2e_fail "a right click on a zombie opens no menu"
 shot menu
-xdotool key Up Up Return
+xdo key Up Up Return
 version_opened() {
     local deadline
     deadline=$(e2e_after 5)
@@ -397,10 +409,10 @@ version_opened() {
 if passes "the menu's version entry opens the version box" version_opened; then
     e2e_events_for 0.3 watch_event
     shot version-box
-    version_focused() { wait_focus 3 "$version" || { echo "the focus is in $("$LOOK" focus)"; return 1; }; }
+    version_focused() { wait_focus 3 "$version" || { echo "the focus is in $(look focus)"; return 1; }; }
     check "the version box opens with the keyboard focus" version_focused
     check "the version box names no hidden window as its owner" transient_sound "$version"
-    xdotool key Return
+    xdo key Return
     version_closed() {
         local deadline
         deadline=$(e2e_after 3)
@@ -413,7 +425,7 @@ if passes "the menu's version entry opens the version box" version_opened; then
 fi
 
 menu_open || e2e_fail "a right click on a zombie opens no menu"
-xdotool key Up Return
+xdo key Up Return
 e2e_wait_exit 3
 ((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
 
