@@ -288,9 +288,17 @@ for piece in left right; do
     check "the balloon's $piece piece has its picture's outline" look outline "$win" "$art" "$S"
     check_within 1 "the balloon's $piece piece shows its picture" look picture "$win" "$art" "$S"
 done
-check "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" equals \
-    "$((WIN_X[$left] + WIN_W[$left])) $((WIN_X[$center] + WIN_W[$center])) ${WIN_Y[$right]} $((WIN_Y[$center] - WIN_Y[$left])) ${WIN_H[$left]} ${WIN_H[$center]} ${WIN_H[$right]}" \
-    "${WIN_X[$center]} ${WIN_X[$right]} ${WIN_Y[$left]} $S $((18 * S)) $((15 * S)) $((18 * S))"
+# The pieces move one after another as the speaker walks: asked of the server
+# until one read finds them in a row.
+balloon_in_row() {
+    local lx ly lw lh cx cy cw ch rx ry rw rh
+    read -r _ lx ly lw lh < <(dump "$left" | grep '^geometry') || return 1
+    read -r _ cx cy cw ch < <(dump "$center" | grep '^geometry') || return 1
+    read -r _ rx ry rw rh < <(dump "$right" | grep '^geometry') || return 1
+    equals "$((lx + lw)) $((cx + cw)) $ry $((cy - ly)) $lh $ch $rh" "$cx $rx $ly $S $((18 * S)) $((15 * S)) $((18 * S))"
+}
+check_within 1 "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" \
+    balloon_in_row
 check "the answer box is in no taskbar or pager" not_in_taskbar "$box"
 for win in "$box" "$strip" "$center"; do
     check "the $(label "$win") is neither maximized nor asking for attention" state_clean "$win"
