@@ -248,18 +248,30 @@ check_burst() {
         $((STRIP_TOP + STRIP_H / 2)) $((12 * S))
     check "the burst window is not maximized" state_clean "$win"
 }
-# figures_shown: while a burst starts, the screen keeps showing the figures.
+# figures_shown: while a burst starts, the screen keeps showing the figures. A
+# strip shown again after the answer may miss a frame on the screen; figures
+# gone for a quarter of a second (three frames and more) have vanished.
 figures_shown() {
     ((SCREENSHOTS)) || return 0
-    local deadline shown total worst=100
+    local deadline shown total share gone_since= longest=0 worst=100
     deadline=$(e2e_after 1.2)
     while ! e2e_past "$deadline"; do
         if mapped "$strip" && read -r shown total < <(look onscreen "$strip" $STRIP_COLOUR) && ((total > 0)); then
-            ((shown * 100 / total < worst)) && worst=$((shown * 100 / total))
+            share=$((shown * 100 / total))
+            ((share < worst)) && worst=$share
+            if ((share >= 60)); then
+                gone_since=
+            else
+                : "${gone_since:=$(e2e_now)}"
+                (($(e2e_now) - gone_since > longest)) && longest=$(($(e2e_now) - gone_since))
+            fi
         fi
         e2e_events_for 0.05 watch_event
     done
-    ((worst >= 60)) || { echo "at worst $worst% of the figures' pixels showed on the screen"; return 1; }
+    ((longest < 250000)) || {
+        echo "for $((longest / 1000)) ms the screen showed less than 60% of the figures' pixels (at worst $worst%)"
+        return 1
+    }
 }
 
 e2e_start x
