@@ -289,16 +289,31 @@ check "the answer box is the game's 110 x 47 pixels, enlarged $S times" equals "
 check "the answer box is centred on the stage" near "${WIN_X[$box]}" $((E2E_STAGE_X + (STRIP_W - BOX_W) / 2)) "$S"
 check "the answer box's outline is its picture's" look outline "$box" box "$S"
 check_within 1 "the answer box shows its picture around the text field" look picture "$box" box "$S" 17 11 83 15
-# The piece with the tail (8 pixels wide, the plain end 7) is on the speaker's side.
-tail_left() { ((WIN_W[$left] > WIN_W[$right])); }
-for piece in left right; do
-    win=${!piece}
-    case $piece in
-        left) if tail_left; then art=pop0; else art=pop2; fi ;;
-        right) if tail_left; then art=pop1; else art=pop3; fi ;;
+# The piece with the tail (8 pixels wide, the plain end 7) is on the speaker's
+# side. The pieces are resized one after another when the speaker turns, so
+# the server is asked afresh on every try.
+piece_art() {
+    local lw rw
+    lw=$(dump "$left" | awk '$1 == "geometry" { print $4 }') || return 1
+    rw=$(dump "$right" | awk '$1 == "geometry" { print $4 }') || return 1
+    case $1 in
+        left) if ((lw > rw)); then echo pop0; else echo pop2; fi ;;
+        right) if ((lw > rw)); then echo pop1; else echo pop3; fi ;;
     esac
-    check "the balloon's $piece piece has its picture's outline" look outline "$win" "$art" "$S"
-    check_within 1 "the balloon's $piece piece shows its picture" look picture "$win" "$art" "$S"
+}
+# piece_looks MODE PIECE [--screen]: the piece's outline or picture is its art's.
+piece_looks() {
+    local art win=${!2}
+    art=$(piece_art "$2") || return 1
+    if [[ $1 == outline ]]; then
+        look outline "$win" "$art" "$S"
+    else
+        look picture ${3:-} "$win" "$art" "$S"
+    fi
+}
+for piece in left right; do
+    check_within 1 "the balloon's $piece piece has its picture's outline" piece_looks outline $piece
+    check_within 1 "the balloon's $piece piece shows its picture" piece_looks picture $piece
 done
 # The pieces move one after another as the speaker walks: asked of the server
 # until one read finds them in a row.
@@ -375,8 +390,7 @@ if ((SCREENSHOTS)); then
         check_within 1 "no shadow band of the $(label "${!piece}") on the xterm" \
             look shadow "${!piece}" "$xterm_win" 255 255 255
     done
-    check_within 1 "the balloon's left piece shows its picture on the screen" look picture --screen \
-        "$left" "$(tail_left && echo pop0 || echo pop2)" "$S"
+    check_within 1 "the balloon's left piece shows its picture on the screen" piece_looks picture left --screen
     check_within 1 "the answer box shows its picture on the screen" look picture --screen \
         "$box" box "$S" 17 11 83 15
 fi
@@ -445,6 +459,7 @@ if passes "the menu's version entry opens the version box" version_opened; then
 fi
 
 menu_open || e2e_fail "a right click on a zombie opens no menu"
+shot end-menu
 xdo key Up Return
 e2e_wait_exit 3
 ((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
