@@ -199,11 +199,27 @@ zombie_head() {
         END { srand(seed); if (n) print heads[int(rand() * n)] }'
 }
 # click_zombie BUTTON: clicks a standing zombie's head.
+# The figures walk, so the pointer is put on a head first, and the button
+# pressed only once the server says the strip is what lies under it: a click
+# that missed would land on the desktop, which takes the focus as it should.
 click_zombie() {
-    local x y
-    read -r x y < <(zombie_head) || true
-    [[ -n ${x:-} ]] || return 1
-    xdo mousemove "$x" "$y" click "$1"
+    local attempt x y under strip_top
+    strip_top=$(look toplevel "$strip")
+    for attempt in 1 2 3 4 5 6 7 8; do
+        x= y=
+        read -r x y < <(zombie_head) || true
+        if [[ -n ${x:-} ]]; then
+            xdo mousemove "$x" "$y"
+            under=$(xdo getmouselocation --shell | sed -n 's/^WINDOW=//p')
+            if [[ -n $under && $(look toplevel "$under") == "$strip_top" ]]; then
+                xdo click "$1"
+                return 0
+            fi
+        fi
+        e2e_events_for 0.1 watch_event
+    done
+    echo "found no zombie's head under the pointer"
+    return 1
 }
 # fresh_balloon: until a balloon shows that has most of its time ahead of it
 # (the shortest answer time is 3 s).
