@@ -7,6 +7,11 @@
 #                          the floor program, peak memory, the frame period
 #   ./bench.sh endurance   a million headless frames, and the real binary left
 #                          lingering for ten minutes after a defeat
+#   ./bench.sh storms      the real binary through storms of input (a thousand keys,
+#                          ten thousand keys, a 100,000-character paste, clicks and
+#                          menus): the frame gaps and the memory they cost
+#   ./bench.sh fuzz        the region-data readers fuzzed for ten minutes each
+#                          (VPQ_FUZZ_SECONDS), going on from the corpus of earlier runs
 #
 # Medians and ratios are what to quote: absolute times on shared machines drift.
 set -euo pipefail
@@ -15,9 +20,44 @@ source scripts/setup.sh
 
 mode=${1:-all}
 case $mode in
-    all | endurance) ;;
-    *) echo "usage: $0 [endurance]" >&2; exit 2 ;;
+    all | endurance | storms | fuzz) ;;
+    *) echo "usage: $0 [endurance | storms | fuzz]" >&2; exit 2 ;;
 esac
+
+if [[ $mode == fuzz ]]; then
+    vpq_install_packages
+    vpq_build_fuzz build/fuzz
+    for target in region_block shape_stores; do
+        tests/fuzz/run-fuzz.sh build/fuzz "$target" "${VPQ_FUZZ_SECONDS:-600}"
+    done
+    exit 0
+fi
+
+if [[ $mode == storms ]]; then
+    vpq_install_packages
+    # The Release game with the end-to-end tools beside it.
+    tree=build/bench-storms
+    [ -f "$tree/build.ninja" ] || cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=ON
+    cmake --build "$tree" --target vpq vpq_shape_watch vpq_screen_read vpq_shape_dump vpq_bind_keys
+    report=$(mktemp)
+    trap 'rm -f "$report"' EXIT
+    for kind in keys typing paste clicks; do
+        echo "bench: the $kind storm"
+        VPQ_STORM_REPORT=$report tests/desktop/run-desktop.sh bash tests/e2e/storm.sh "$kind" \
+            "$tree/app/vpq" "$tree/support/vpq_shape_watch" "$tree/tests/e2e/vpq_screen_read" \
+            "$tree/support/vpq_shape_dump" "$tree/support/vpq_bind_keys" 2> >(grep -v '^QStandardPaths' >&2)
+    done
+    echo
+    echo "| storm | took | longest / median frame gap (storm + 1 s) | resident before → after (peak) |"
+    echo "| --- | --- | --- | --- |"
+    for kind in keys typing paste clicks; do
+        m() { awk -v k="$kind" -v w="$1" '$1 == k && $2 == w { print $3 }' "$report"; }
+        mb() { awk -v kb="$(m "$1")" 'BEGIN { printf "%.1f", kb / 1024 }'; }
+        echo "| $kind | $(m storm_ms) ms | $(m longest_gap_ms) / $(m median_gap_ms) ms |" \
+            "$(mb rss_before_kb) → $(mb rss_after_kb) MB ($(mb rss_peak_kb)) |"
+    done
+    exit 0
+fi
 
 # What the benchmarks need beyond the game's own packages.
 VPQ_PACKAGES+=(xrestop)

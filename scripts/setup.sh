@@ -6,26 +6,30 @@ set -euo pipefail
 VPQ_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox tint2 xdotool x11-utils imagemagick
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    xvfb openbox tint2 xdotool x11-utils imagemagick xclip
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
 )
 
+# The Windows build and its tests under Wine (test.sh only).
+VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+
 # The other desktops the end-to-end games run on (tests/desktop/desktops/):
 # window managers, panels, compositors, two monitors on Xorg's dummy driver,
-# GNOME's headless Wayland session, and the player's own window. Only test.sh
-# installs them, without their recommendations (whole desktop environments).
+# GNOME's headless Wayland session, and the player's own window (test.sh only,
+# without their recommendations, which are whole desktop environments).
 VPQ_DESKTOP_PACKAGES=(
     xfwm4 xfce4-panel xfconf fluxbox icewm picom xcompmgr kwin-x11 mutter xwayland
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils dbus-daemon xterm wmctrl
 )
 
-# vpq_missing_packages [PACKAGE...]: those of them (default: VPQ_PACKAGES) not installed.
+# vpq_missing_packages [PACKAGE...]: those not installed (of VPQ_PACKAGES by default).
 vpq_missing_packages() {
     local missing=()
     local package
-    [ $# -gt 0 ] || set -- "${VPQ_PACKAGES[@]}"
-    for package in "$@"; do
+    local wanted=("$@")
+    [ ${#wanted[@]} -gt 0 ] || wanted=("${VPQ_PACKAGES[@]}")
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
@@ -33,13 +37,13 @@ vpq_missing_packages() {
     echo "${missing[@]}"
 }
 
-# vpq_install PACKAGE...: installs those of them that are missing, with the apt
-# options in VPQ_APT_OPTIONS.
-vpq_install() {
+# vpq_install_packages [PACKAGE...]: installs those missing (of VPQ_PACKAGES by default),
+# with the apt options in VPQ_APT_OPTIONS.
+vpq_install_packages() {
     local missing
     missing=$(vpq_missing_packages "$@")
     if [ -z "$missing" ]; then
-        echo "setup: every package of this set is installed"
+        echo "setup: every package VPQ needs is installed"
         return 0
     fi
     if [ "$(id -u)" -ne 0 ]; then
@@ -63,11 +67,6 @@ vpq_install() {
     fi
 }
 
-vpq_install_packages() { vpq_install "${VPQ_PACKAGES[@]}"; }
-vpq_install_desktop_packages() {
-    VPQ_APT_OPTIONS=--no-install-recommends vpq_install "${VPQ_DESKTOP_PACKAGES[@]}"
-}
-
 # vpq_build DIR [cmake options...]: configures and builds with Ninja. An existing
 # build folder is configured again, so that the options given now are the ones used.
 vpq_build() {
@@ -82,4 +81,17 @@ vpq_build() {
     fi
     echo "setup: building $dir"
     cmake --build "$dir"
+}
+
+# vpq_build_fuzz DIR: the fuzz targets, built with clang (libFuzzer) in a tree of
+# their own.
+vpq_build_fuzz() {
+    local dir=$1
+    if [ ! -f "$dir/build.ninja" ]; then
+        echo "setup: configuring $dir (clang with libFuzzer)"
+        CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+            -DVPQ_TESTS=OFF -DVPQ_FUZZ=ON
+    fi
+    echo "setup: building the fuzz targets in $dir"
+    cmake --build "$dir" --target vpq_fuzz
 }

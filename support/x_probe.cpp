@@ -90,6 +90,12 @@ bool XProbe::Viewable(uint32_t window) {
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+bool XProbe::OverrideRedirect(uint32_t window) {
+    auto attributes = Owned(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return attributes && attributes->override_redirect;
+}
+
 std::vector<std::string> XProbe::NetWmState(uint32_t window) {
     std::vector<std::string> names;
     for (uint32_t atom : Cardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM)) {

@@ -40,6 +40,8 @@ class XProbe {
     std::optional<Rect> RootGeometry(uint32_t window);
     // Mapped, and every ancestor mapped too.
     bool Viewable(uint32_t window);
+    // Placed by its program itself, beyond any window manager.
+    bool OverrideRedirect(uint32_t window);
     // The atom names of the window's _NET_WM_STATE.
     std::vector<std::string> NetWmState(uint32_t window);
     // The root's _NET_CLIENT_LIST: the windows the window manager manages.

@@ -28,6 +28,7 @@ tFrmTextBox::tFrmTextBox() {
     Text1.Move(270, 180, 1215, 195);
     Text1.SetFont({"ＭＳ Ｐゴシック", 9.75, false, 128});
     Text1.SetHideSelection(false);
+    Text1.SetMaxLength(kAnswerMaxLength);
     Text1.SetText("回答");
     Text1.OnKeyDown = Text1_KeyDown;
 

@@ -8,6 +8,10 @@
 #include "platform/form.h"
 #include "platform/text_box.h"
 
+// The most the answer box holds: far beyond any answer (two kanji, perhaps with
+// spaces), and short enough that a paste of a whole book costs nothing per key.
+inline constexpr int32_t kAnswerMaxLength = 64;
+
 struct tFrmTextBox : platform::Form {
     tFrmTextBox();
 

@@ -29,6 +29,10 @@ class TextBox {
     void SetHideSelection(bool bHide);
     void SetFocus();
     bool HasFocus() const;
+    // The most characters the user can put in, typing or pasting (a paste is cut to
+    // what fits); 0, the start, is no limit. Counted as the window systems count
+    // them: a character beyond the Basic Multilingual Plane counts twice.
+    void SetMaxLength(int32_t nCharacters);
 
     // Key code as the game knows it: 13 for Enter whatever the shift state;
     // letters and digits their upper-case ASCII code.

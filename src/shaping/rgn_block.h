@@ -16,7 +16,13 @@ struct tRgnBlock {
     platform::RGNDATAHEADER rdh;
     platform::RECT Buffer[nCapacity];
 
-    constexpr uint32_t BytesInUse() const { return rdh.dwSize + rdh.nRgnSize; }
+    // As the header counts them, but never more than the block holds: a header that
+    // claims more gives a byte count that no reader accepts, and nothing beyond the
+    // block is read.
+    constexpr uint32_t BytesInUse() const {
+        const uint64_t nClaimed = uint64_t{rdh.dwSize} + rdh.nRgnSize;
+        return static_cast<uint32_t>(std::min<uint64_t>(nClaimed, sizeof(tRgnBlock)));
+    }
     // Whether the bytes in use are a valid block of region data.
     constexpr bool IsValid() const {
         const std::size_t nInUse = std::min<std::size_t>(rdh.nCount, nCapacity);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,18 @@ namespace contract {
 struct PixelRect {
     int32_t x, y, width, height;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
+        return out << r.width << " x " << r.height << " at " << r.x << ", " << r.y;
+    }
 };
 
-// How a taskbar sees a window.
-enum class TaskbarView { NotManaged, Listed, Skipped };
+// How a taskbar sees a window. An overlay is placed and stacked by the program
+// itself, beyond any window manager (override-redirect), so in no taskbar either.
+enum class TaskbarView { NotManaged, Listed, Skipped, Overlay };
+inline std::ostream& operator<<(std::ostream& out, TaskbarView view) {
+    const char* names[] = {"not managed", "listed", "skipped", "an overlay"};
+    return out << names[static_cast<int>(view)];
+}
 
 // A key as the user presses it: its name for xdotool, and what the game must get.
 struct KeyStroke {
@@ -47,6 +56,10 @@ struct SeenMessageBox {
     int nButtons;
     bool bIcon;
     friend bool operator==(const SeenMessageBox&, const SeenMessageBox&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const SeenMessageBox& box) {
+        return out << "\"" << box.sCaption << "\": \"" << box.sText << "\", " << box.nButtons
+                   << " button(s)" << (box.bIcon ? ", an icon" : "");
+    }
 };
 
 // Stays meaningful after the form is gone.

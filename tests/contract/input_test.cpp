@@ -63,6 +63,14 @@ TEST_F(TextBoxTest, TypedKanjiArriveOnlyInsideTheYield) {
     EXPECT_TRUE(WaitFor([&] { return box.Text() == "注意"; })) << "got \"" << box.Text() << "\"";
 }
 
+TEST_F(TextBoxTest, TypingStopsAtTheLengthCap) {
+    box.SetMaxLength(3);
+    probe.Type(box, "注意注意");
+    probe.PressKey(box, {"Return", 13, 0});  // arrives after every character typed before it
+    ASSERT_TRUE(WaitFor([&] { return !keys.empty(); })) << "Enter never arrived";
+    EXPECT_EQ(box.Text(), "注意注");
+}
+
 TEST_F(TextBoxTest, ShowingAnotherFormLeavesTheKeyboardWithTheTextBox) {
     ASSERT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }));
     // Right after the user typed, as when the game shows a balloon after an answer.

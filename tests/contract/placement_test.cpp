@@ -55,7 +55,8 @@ TEST_F(ContractTest, AFixedDialogOpensCentredOnTheScreen) {
     const contract::WindowRef window = probe.WindowOf(dialog);
     EXPECT_TRUE(WaitFor([&] {
         return probe.Geometry(window) == contract::PixelRect{509, 363, 263, 75};
-    }));
+    })) << "the dialog is "
+        << probe.Geometry(window).value_or(contract::PixelRect{});
     EXPECT_EQ(dialog.Caption(), "バージョン情報");
 }
 

@@ -157,6 +157,18 @@ TEST_F(Answer, ShiftAndCtrlEnterCountOtherKeysNever) {
     }
 }
 
+TEST_F(Answer, APasteOfAWholeBookIsCutShortAndTheWordStillCountsAfterIt) {
+    std::string sBook;
+    for (int i = 0; i < 100000; ++i) sBook += "鬼";
+    headless::QueueTyping(Text1(), sBook);
+    platform::DoEvents();
+    EXPECT_EQ(Text1().Text().size(), kAnswerMaxLength * std::string("鬼").size());
+    Submit("");
+    ASSERT_EQ(nSpeaker, 1) << "the book was a wrong answer";
+    Submit(sWord);
+    EXPECT_TRUE(bAnswered);
+}
+
 TEST_F(Answer, EnterWithNobodySpeakingOnlyEmptiesTheBox) {
     Submit(sWord);  // a hit: the burst plays, nobody speaks
     ASSERT_TRUE(bAnswered);

@@ -39,8 +39,9 @@ if [[ -z ${XDG_RUNTIME_DIR:-} || ! -w ${XDG_RUNTIME_DIR:-/nonexistent} ]]; then
     export XDG_RUNTIME_DIR=$desktop_scratch/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR \
-    QT_ENABLE_HIGHDPI_SCALING QT_AUTO_SCREEN_SCALE_FACTOR
+# The command keeps what it was given (a session bus, Qt's scale settings); only
+# a Wayland display of the caller's would lead it off this desktop.
+unset WAYLAND_DISPLAY
 
 desktop_fail() {
     echo "run-desktop: $*" >&2

@@ -19,10 +19,13 @@ while [[ -z $message ]]; do
         [[ $EV_KIND == map ]] || continue
         if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
         if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
-    elif [[ -n $strip ]]; then
-        heads=$(e2e_heads "$strip")
-        ((heads > most_before)) && most_before=$heads
-        ((heads <= 10)) || e2e_fail "$heads zombies stand in the strip before the defeat"
+    else
+        # Counted every half second; the game may take longer to show its strip.
+        if [[ -n $strip ]]; then
+            heads=$(e2e_heads "$strip")
+            ((heads > most_before)) && most_before=$heads
+            ((heads <= 10)) || e2e_fail "$heads zombies stand in the strip before the defeat"
+        fi
         next_count=$(e2e_after 0.5)
     fi
 done

@@ -23,6 +23,14 @@ GAME_STATUS=
 
 # e2e_stop: ends the watch and with it the game, if they still run.
 e2e_stop() {
+    # Nobody reads the watch from here on: its lines must not block it.
+    if [[ -n ${e2e_in:-} ]]; then
+        exec {e2e_in}<&-
+        e2e_in=
+    fi
+    if [[ -n ${E2E_WATCH[0]:-} ]]; then
+        eval "exec ${E2E_WATCH[0]}<&-"
+    fi
     if [[ -n $e2e_watch_pid ]] && kill -0 "$e2e_watch_pid" 2>/dev/null; then
         kill "$e2e_watch_pid" 2>/dev/null || true  # passes the end on to the game
         wait "$e2e_watch_pid" 2>/dev/null || true
@@ -263,4 +271,26 @@ e2e_wait_colour() {
         e2e_past "$deadline" && return 1
         e2e_events_for 0.05
     done
+}
+
+# e2e_read_word CENTER [HANDLER]: the word on the balloon's centre piece, read off
+# its pixels, into WORD (E2E_WORD_BEST and E2E_WORD_NEXT: its distance and the
+# next word's). The piece may be mapped before it is painted, so the word counts
+# once two reads in a row find the same word clearly nearer than any other; the
+# events that arrive meanwhile go to HANDLER.
+e2e_read_word() {
+    local deadline word best second last=
+    deadline=$(e2e_after 2)
+    while :; do
+        read -r word best second < <("$SCREEN_READ" word "$1") || e2e_fail "cannot read the balloon"
+        if awk -v b="$best" -v s="$second" 'BEGIN { exit !(b * 4 < s) }'; then
+            [[ $word == "$last" ]] && break
+            last=$word
+        else
+            last=
+        fi
+        e2e_past "$deadline" && e2e_fail "the balloon reads as no word clearly (best $word at $best, next at $second)"
+        e2e_events_for 0.05 ${2:+"$2"}
+    done
+    WORD=$word E2E_WORD_BEST=$best E2E_WORD_NEXT=$second
 }

@@ -1,7 +1,8 @@
 // What a headless form records: the screen, places in twips and pixels, text and
-// its metrics, dialogs, focus and popup menus.
+// its metrics, dialogs, focus, the length cap of a text box and popup menus.
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/form.h"
 #include "platform/headless_fixture.h"
@@ -133,6 +134,33 @@ TEST_F(HeadlessTest, OnlyOneTextBoxHoldsTheFocus) {
     EXPECT_FALSE(first.HasFocus());  // the focus left with the destroyed box
     first.SetFocus();
     EXPECT_TRUE(first.HasFocus());
+}
+
+// Counted in UTF-16 units as the real systems count them, cut at whole characters.
+TEST_F(HeadlessTest, TypingStopsAtTheLengthCap) {
+    struct Case {
+        int32_t nMaxLength;
+        const char* sTyped;
+        const char* sKept;
+        const char* sThenKept;  // after one more "x"
+    };
+    const Case cases[] = {
+        {0, "注意注意", "注意注意", "注意注意x"},  // no cap
+        {3, "注意注意", "注意注", "注意注"},
+        {3, "a\U0002000Bbc", "a\U0002000B", "a\U0002000B"},  // beyond the plane: two units
+        {2, "a\U0002000Bb", "a", "ax"},                      // half a character never goes in
+    };
+    for (const Case& c : cases) {
+        Form form;
+        TextBox box(form);
+        box.SetMaxLength(c.nMaxLength);
+        QueueTyping(box, c.sTyped);
+        platform::DoEvents();
+        EXPECT_EQ(box.Text(), c.sKept) << c.nMaxLength << " " << c.sTyped;
+        QueueTyping(box, "x");
+        platform::DoEvents();
+        EXPECT_EQ(box.Text(), c.sThenKept) << c.nMaxLength << " " << c.sTyped;
+    }
 }
 
 TEST_F(HeadlessTest, PopupMenuClicksTheQueuedChoiceBeforeReturning) {

@@ -87,6 +87,25 @@ TEST_F(Shaping, UnreadableRecordTellsTheUserAndEndsTheProgram) {
     EXPECT_EQ(platform::LiveRegionCount(), nLiveBefore);
 }
 
+// The last record ends the store, so a read past it leaves the store (and the
+// sanitizers see it).
+TEST_F(Shaping, RecordClaimingMoreThanItHoldsIsRefusedUnread) {
+    const tRgnRecord saved = RgnData[27];
+    for (const uint32_t nCount : {uint32_t{kRgnDataCapacity + 1}, uint32_t{0x0C000000}}) {
+        RgnData[27].rdh = {32, platform::RDH_RECTANGLES, nCount, 16 * nCount, {0, 0, 1, 1}};
+        for (platform::RECT& r : RgnData[27].Buffer) r = {0, 0, 1, 1};
+        headless::Reset();
+        try {
+            MakeShapeRgn(27);
+            ADD_FAILURE() << "a record claiming " << nCount << " rectangles was read";
+        } catch (const headless::ProcessEnded& ended) {
+            EXPECT_EQ(ended.code, 1);
+        }
+        EXPECT_EQ(headless::MessageBoxes(), std::vector<std::string>{kReadingFailed}) << nCount;
+    }
+    RgnData[27] = saved;
+}
+
 TEST_F(Shaping, RefusedOutlineTellsTheUserAndEndsTheProgram) {
     const int64_t nLiveBefore = platform::LiveRegionCount();
     headless::FailNextSetWindowRgn();

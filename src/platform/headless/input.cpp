@@ -27,7 +27,7 @@ void QueueKeyDown(TextBox& box, int32_t nKeyCode, int32_t nShift) {
 void QueueTyping(TextBox& box, const std::string& sText) {
     Post([nId = Live().textBoxes.IdOf(box), sText] {
         if (TextBox* target = Live().textBoxes.Find(nId))
-            target->SetText(target->Text() + sText);
+            EnterText(*target, sText);
     });
 }
 

@@ -76,6 +76,9 @@ class Registry {
 
 uint64_t NextObjectId();  // 0 is never handed out
 
+// Adds typed text to the box as far as its length cap lets it.
+void EnterText(TextBox& box, const std::string& sTyped);
+
 template <class T>
 uint64_t Registry<T>::Add(T& object) {
     const uint64_t nId = NextObjectId();

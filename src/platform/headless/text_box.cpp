@@ -1,6 +1,8 @@
 // A headless text box: its text, place, font and whether it holds the focus.
 #include "platform/text_box.h"
 
+#include <algorithm>
+
 #include "platform/headless/system.h"
 
 namespace platform {
@@ -11,7 +13,27 @@ struct TextBox::Impl {
     headless::TwipsBox place;
     Font font;
     bool bHideSelection = true;
+    int32_t nMaxLength = 0;
 };
+
+namespace {
+
+// UTF-16 units of the code point that starts with this UTF-8 lead byte.
+size_t Utf16UnitsOf(unsigned char nLead) {
+    return nLead >= 0xF0 ? 2 : 1;
+}
+bool StartsCodePoint(unsigned char nByte) {
+    return (nByte & 0xC0) != 0x80;
+}
+size_t Utf16Length(const std::string& s) {
+    size_t n = 0;
+    for (const char c : s)
+        if (StartsCodePoint(static_cast<unsigned char>(c)))
+            n += Utf16UnitsOf(static_cast<unsigned char>(c));
+    return n;
+}
+
+}  // namespace
 
 TextBox::TextBox(Form& /*parent*/) : impl_(std::make_unique<Impl>()) {
     impl_->nId = headless::Live().textBoxes.Add(*this);
@@ -42,10 +64,30 @@ void TextBox::SetFocus() {
 bool TextBox::HasFocus() const {
     return headless::Live().nFocusId == impl_->nId;
 }
+void TextBox::SetMaxLength(int32_t nCharacters) {
+    impl_->nMaxLength = std::max(nCharacters, 0);
+}
 
 }  // namespace platform
 
 namespace platform::headless {
+
+// What fits of the typed text is added, whole characters only.
+void EnterText(TextBox& box, const std::string& sTyped) {
+    TextBox::Impl& b = box.impl();
+    size_t nUnits = Utf16Length(b.sText);
+    size_t nFitting = 0;  // bytes of sTyped
+    for (size_t i = 0; i < sTyped.size();) {
+        size_t nNext = i + 1;
+        while (nNext < sTyped.size() && !StartsCodePoint(static_cast<unsigned char>(sTyped[nNext])))
+            ++nNext;
+        nUnits += Utf16UnitsOf(static_cast<unsigned char>(sTyped[i]));
+        if (b.nMaxLength != 0 && nUnits > static_cast<size_t>(b.nMaxLength))
+            break;
+        nFitting = i = nNext;
+    }
+    b.sText.append(sTyped, 0, nFitting);
+}
 
 TextBoxState Inspect(const TextBox& box) {
     const TextBox::Impl& b = box.impl();

@@ -1,24 +1,86 @@
 // The clock, sleeping, and the yield to the window system.
 #include "platform/clock.h"
-#include "platform/qt/form_widget.h"
-#include "platform/qt/x11.h"
+
+#include <poll.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <thread>
+
+#include "platform/process.h"
+#include "platform/qt/form_widget.h"
+#include "platform/qt/x11.h"
 
 namespace platform {
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A lost connection is noticed this soon even if the socket says nothing.
+constexpr auto kWatchSlice = std::chrono::milliseconds(100);
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Ends the game as Qt does when it finds the connection broken inside a yield,
+// with the same line, so the player reads one message wherever the game was.
+[[noreturn]] void EndForLostConnection(int nError) {
+    std::fprintf(stderr, "The X11 connection broke (error %d). Did the X11 server die?\n", nError);
+    EndProcess(1);
+}
+
+// Waits until the deadline or until the X server goes away. Only the hang-up is
+// asked for: events arriving are Qt's reader thread's business, and waking for
+// them would turn the sleep into a spin.
+void SleepWatching(xcb_connection_t* c, Clock::time_point deadline) {
+    const int fd = xcb_get_file_descriptor(c);
+    for (;;) {
+        if (const int nError = xcb_connection_has_error(c))
+            EndForLostConnection(nError);
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return;
+        const auto slice = std::min<Clock::duration>(deadline - now, kWatchSlice);
+        const auto nanoseconds =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(slice).count();
+        const timespec timeout{static_cast<time_t>(nanoseconds / 1'000'000'000),
+                               static_cast<long>(nanoseconds % 1'000'000'000)};
+        pollfd watched{fd, POLLRDHUP, 0};
+        if (ppoll(&watched, 1, &timeout, nullptr) > 0 &&
+            (watched.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0) {
+            const int nError = xcb_connection_has_error(c);
+            EndForLostConnection(nError != 0 ? nError : XCB_CONN_ERROR);
+        }
+    }
+}
+
+}  // namespace
+
 uint32_t timeGetTime() {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();  // since boot
+    const auto since = Clock::now().time_since_epoch();  // since boot
     const auto nMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(since);
     return static_cast<uint32_t>(nMilliseconds.count());  // wraps after 49.7 days
 }
 
+// Handles no event, but keeps an eye on the X server: when it goes away, the game
+// ends at once instead of sleeping through the rest of a pause first.
 void Sleep(uint32_t nMilliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(nMilliseconds);
+    if (xcb_connection_t* c = X11Connection()) {
+        SleepWatching(c, deadline);
+        return;
+    }
+    std::this_thread::sleep_until(deadline);
 }
 
 // Handles what is waiting, then deletes the windows and controls let go of in the

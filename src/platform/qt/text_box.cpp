@@ -1,14 +1,15 @@
 // The text box: a frameless line edit that speaks to the input method as any
 // other does; key presses reach OnKeyDown before the edit handles them.
+// Composition and the input method's windows: composing_line_edit.h.
 #include "platform/text_box.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
 #include <QStyle>
 
 #include "platform/qt/child_widget.h"
+#include "platform/qt/composing_line_edit.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_impl.h"
@@ -42,14 +43,14 @@ class KeyDownFilter : public QObject {
 }  // namespace
 
 struct TextBox::Impl {
-    QPointer<QLineEdit> edit;
+    QPointer<qt::ComposingLineEdit> edit;
     KeyDownFilter* filter = nullptr;  // a child of the edit
     bool bHideSelection = true;
 };
 
 TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
     parent.impl().bTakesFocus = true;
-    auto* edit = new QLineEdit(parent.impl().widget.data());
+    auto* edit = new qt::ComposingLineEdit(parent.impl().widget.data());
     edit->setFrame(false);
     impl_->filter = new KeyDownFilter(*this);
     impl_->filter->setParent(edit);
@@ -100,15 +101,21 @@ void TextBox::SetHideSelection(bool bHide) {
 }
 
 void TextBox::SetFocus() {
-    QLineEdit* edit = impl_->edit;
+    qt::ComposingLineEdit* edit = impl_->edit;
     if (!edit)
         return;
     edit->window()->activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
+    edit->RefreshInputMethodArea();
 }
 
 bool TextBox::HasFocus() const {
     return impl_->edit && impl_->edit->hasFocus();
+}
+
+void TextBox::SetMaxLength(int32_t nCharacters) {
+    if (impl_->edit)
+        impl_->edit->setMaxLength(nCharacters > 0 ? nCharacters : 32767);  // Qt's own default
 }
 
 }  // namespace platform

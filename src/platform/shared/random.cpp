@@ -1,4 +1,4 @@
-// The program's one random generator.
+// The program's one random generator, shared by the real backends.
 #include "platform/random.h"
 
 #include <chrono>

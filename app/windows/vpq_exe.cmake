@@ -1,0 +1,35 @@
+# vpq.exe: the game on the Win32 backend, one statically linked executable with
+# its icon and manifest, and a zip to hand to a Windows player.
+
+# The icon is drawn from the icon art by a small tool built for this machine.
+find_program(VPQ_HOST_CXX NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(vpq_write_ico ${CMAKE_CURRENT_BINARY_DIR}/vpq_write_ico)
+add_custom_command(OUTPUT ${vpq_write_ico}
+    COMMAND ${VPQ_HOST_CXX} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR}/src
+        ${CMAKE_CURRENT_SOURCE_DIR}/windows/write_ico.cpp -o ${vpq_write_ico}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/write_ico.cpp
+        ${PROJECT_SOURCE_DIR}/src/shaping/art/icon_art.h
+    COMMENT "Building the icon writer for the build machine")
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/vpq.ico
+    COMMAND ${vpq_write_ico} ${CMAKE_CURRENT_BINARY_DIR}/vpq.ico
+    DEPENDS ${vpq_write_ico}
+    COMMENT "Drawing the icon")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/windows/vpq.rc.in ${CMAKE_CURRENT_BINARY_DIR}/vpq.rc @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/vpq.rc PROPERTIES
+    OBJECT_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/vpq.ico;${CMAKE_CURRENT_SOURCE_DIR}/windows/vpq.manifest")
+
+add_executable(vpq WIN32 main.cpp ${CMAKE_CURRENT_BINARY_DIR}/vpq.rc)
+target_link_libraries(vpq PRIVATE vpq_with_win32)
+
+# The zip: vpq.exe and the README's Windows section.
+set(vpq_zip ${CMAKE_CURRENT_BINARY_DIR}/vpq-windows.zip)
+add_custom_command(OUTPUT ${vpq_zip}
+    COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md
+        -DOUT=${CMAKE_CURRENT_BINARY_DIR}/README-Windows.txt
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/readme_section.cmake
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${vpq_zip} --format=zip
+        $<TARGET_FILE_NAME:vpq> README-Windows.txt
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DEPENDS vpq ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_SOURCE_DIR}/windows/readme_section.cmake
+    COMMENT "Packing vpq-windows.zip")
+add_custom_target(vpq_zip ALL DEPENDS ${vpq_zip})

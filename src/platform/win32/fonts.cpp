@@ -1,0 +1,81 @@
+#include "platform/win32/fonts.h"
+
+#include <map>
+#include <tuple>
+
+#include "platform/numbers.h"
+
+namespace platform::win32 {
+
+namespace {
+
+struct FontKey {
+    std::string sName;
+    double nSize;
+    bool bBold;
+    int nCharset;
+    friend bool operator<(const FontKey& a, const FontKey& b) {
+        return std::tie(a.sName, a.nSize, a.bBold, a.nCharset) <
+               std::tie(b.sName, b.nSize, b.bBold, b.nCharset);
+    }
+};
+
+// Measures on a memory DC compatible with the screen.
+class MeasuringDc {
+  public:
+    MeasuringDc() : dc_(::CreateCompatibleDC(nullptr)) {}
+    ~MeasuringDc() { ::DeleteDC(dc_); }
+    HDC With(const Font& font) {
+        ::SelectObject(dc_, FontHandle(font));
+        return dc_;
+    }
+
+  private:
+    HDC dc_;
+};
+
+MeasuringDc& Measuring() {
+    static MeasuringDc dc;
+    return dc;
+}
+
+}  // namespace
+
+HFONT FontHandle(const Font& font) {
+    static std::map<FontKey, HFONT> fonts;
+    const FontKey key{font.sName, font.nSize, font.bBold, font.nCharset};
+    if (auto it = fonts.find(key); it != fonts.end())
+        return it->second;
+    HDC screen = ::GetDC(nullptr);
+    const int nDpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    LOGFONTW logical{};
+    logical.lfHeight = -RoundHalfEven(font.nSize * nDpi / 72.0);  // the em, not the cell
+    logical.lfWeight = font.bBold ? FW_BOLD : FW_NORMAL;
+    logical.lfCharSet = static_cast<BYTE>(font.nCharset);
+    logical.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    logical.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    logical.lfQuality = DEFAULT_QUALITY;
+    logical.lfPitchAndFamily = VARIABLE_PITCH | FF_DONTCARE;
+    const std::wstring sFace = Wide(font.sName);
+    wcsncpy(logical.lfFaceName, sFace.c_str(), LF_FACESIZE - 1);
+    HFONT handle = ::CreateFontIndirectW(&logical);
+    fonts.emplace(key, handle);
+    return handle;
+}
+
+SIZE TextExtent(const Font& font, const std::wstring& sText) {
+    SIZE size{0, 0};
+    if (!sText.empty())
+        ::GetTextExtentPoint32W(Measuring().With(font), sText.c_str(),
+                                static_cast<int>(sText.size()), &size);
+    return size;
+}
+
+int LineHeight(const Font& font) {
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(Measuring().With(font), &metrics);
+    return metrics.tmHeight;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,201 @@
+// A form's window: its kind, place, visibility and looks.
+//
+// Every form is a WS_POPUP tool window (no taskbar button), topmost. The
+// overlays are shown without activation and never take the keyboard; a form
+// with a text box, and the fixed dialog, take it when shown.
+#include "platform/win32/system.h"
+
+#include "platform/display.h"
+#include "platform/form.h"
+#include "platform/numbers.h"
+#include "platform/win32/focus.h"
+#include "platform/win32/form_impl.h"
+#include "platform/win32/region_impl.h"
+#include "platform/win32/window_system.h"
+
+namespace platform {
+
+namespace {
+
+DWORD StyleOf(FormStyle style) {
+    return style == FormStyle::FixedDialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_POPUP;
+}
+// An overlay is never activated, not even when the active window goes away; a
+// form that gets a text box becomes one that can be (TextBox's constructor).
+DWORD ExStyleOf(FormStyle style) {
+    const DWORD common = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    return style == FormStyle::FixedDialog ? common | WS_EX_DLGMODALFRAME
+                                           : common | WS_EX_NOACTIVATE;
+}
+
+}  // namespace
+
+namespace win32 {
+
+int PixelsX(double nTwips) {
+    return RoundHalfEven(nTwips / TwipsPerPixelX());
+}
+int PixelsY(double nTwips) {
+    return RoundHalfEven(nTwips / TwipsPerPixelY());
+}
+
+Form::Impl* FormOf(HWND window) {
+    if (window == nullptr)
+        return nullptr;
+    wchar_t sClass[16] = {};
+    ::GetClassNameW(window, sClass, 16);
+    if (std::wstring(sClass) != kFormClass)
+        return nullptr;
+    return reinterpret_cast<Form::Impl*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+}  // namespace win32
+
+// A fixed dialog's size is its client area; its frame lies around it.
+void Form::Impl::ApplyGeometry() {
+    if (hwnd == nullptr)
+        return;
+    ::RECT place{win32::PixelsX(nLeft), win32::PixelsY(nTop), 0, 0};
+    place.right = place.left + win32::PixelsX(nWidth);
+    place.bottom = place.top + win32::PixelsY(nHeight);
+    if (style == FormStyle::FixedDialog)
+        ::AdjustWindowRectEx(&place, StyleOf(style), FALSE, ExStyleOf(style));
+    ::SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void Form::Impl::Repaint() {
+    if (hwnd != nullptr)
+        ::InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+bool Form::Impl::ShowsOnlyItsColour() const {
+    return !pictureBitmap && printed.empty() && lines.empty() && labels.empty() && images.empty();
+}
+
+Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
+    win32::RegisterClasses();
+    impl_->owner = this;
+    impl_->style = style;
+    impl_->hwnd = ::CreateWindowExW(ExStyleOf(style), win32::kFormClass, L"", StyleOf(style), 0, 0,
+                                    0, 0, nullptr, nullptr, win32::Instance(), nullptr);
+    ::SetWindowLongPtrW(impl_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl_.get()));
+    if (HICON icon = win32::FormIcon()) {
+        ::SendMessageW(impl_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        ::SendMessageW(impl_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+Form::~Form() {
+    win32::ReleaseWindow(impl_->hwnd);  // gone from the screen at once, even inside its own handler
+}
+
+void Form::SetCaption(const std::string& sCaption) {
+    ::SetWindowTextW(impl_->hwnd, win32::Wide(sCaption).c_str());
+}
+std::string Form::Caption() const {
+    const int n = ::GetWindowTextLengthW(impl_->hwnd);
+    std::wstring sCaption(static_cast<size_t>(n) + 1, L'\0');
+    ::GetWindowTextW(impl_->hwnd, sCaption.data(), n + 1);
+    sCaption.resize(static_cast<size_t>(n));
+    return win32::Narrow(sCaption);
+}
+
+void Form::Move(double nLeft, double nTop) {
+    impl_->nLeft = RoundHalfEven(nLeft);
+    impl_->nTop = RoundHalfEven(nTop);
+    impl_->ApplyGeometry();
+}
+void Form::Move(double nLeft, double nTop, double nWidth, double nHeight) {
+    impl_->nWidth = RoundHalfEven(nWidth);
+    impl_->nHeight = RoundHalfEven(nHeight);
+    Move(nLeft, nTop);
+}
+void Form::SetLeft(double nLeft) {
+    Move(nLeft, impl_->nTop);
+}
+void Form::SetTop(double nTop) {
+    Move(impl_->nLeft, nTop);
+}
+void Form::SetWidth(double nWidth) {
+    Move(impl_->nLeft, impl_->nTop, nWidth, impl_->nHeight);
+}
+void Form::SetHeight(double nHeight) {
+    Move(impl_->nLeft, impl_->nTop, impl_->nWidth, nHeight);
+}
+int32_t Form::Left() const {
+    return impl_->nLeft;
+}
+int32_t Form::Top() const {
+    return impl_->nTop;
+}
+int32_t Form::Width() const {
+    return impl_->nWidth;
+}
+int32_t Form::Height() const {
+    return impl_->nHeight;
+}
+
+// The window is painted before it shows, so it has its looks at once, even when
+// the program sleeps right after showing it.
+void Form::Show() {
+    HWND hwnd = impl_->hwnd;
+    if (::IsWindowVisible(hwnd))
+        return;
+    if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog)
+        Move((ScreenWidth() - impl_->nWidth) / 2, (ScreenHeight() - impl_->nHeight) / 2);
+    // The dialog is shown active, a window for the window manager to frame. Any
+    // other form is shown without activation; one with a text box asks for the
+    // keyboard afterwards (activating it as it is shown would let Wine hand it to
+    // the window manager, which then takes the keyboard away again).
+    const bool bDialog = impl_->style == FormStyle::FixedDialog;
+    ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (bDialog ? 0 : SWP_NOACTIVATE));
+    ::UpdateWindow(hwnd);
+    if (bDialog || impl_->bTakesFocus)
+        win32::TakeKeyboard(hwnd, impl_->focusControl ? impl_->focusControl : hwnd);
+}
+
+void Form::Hide() {
+    win32::HideWindow(impl_->hwnd);
+}
+
+bool Form::Visible() const {
+    return ::IsWindowVisible(impl_->hwnd) != FALSE;
+}
+
+void Form::SetBackColor(Color nColor) {
+    if (impl_->nBackColor == nColor)
+        return;
+    impl_->nBackColor = nColor;
+    impl_->Repaint();
+}
+Color Form::BackColor() const {
+    return impl_->nBackColor;
+}
+void Form::SetForeColor(Color nColor) {
+    impl_->nForeColor = nColor;
+}
+
+void Form::SetPicture(std::shared_ptr<const Picture> picture) {
+    impl_->picture = std::move(picture);
+    impl_->pictureBitmap =
+        impl_->picture ? std::make_unique<win32::Bitmap>(*impl_->picture) : nullptr;
+    impl_->Repaint();
+}
+
+// What the form shows is always kept (back colour, picture, printed text and its
+// drawn controls) and painted again from that whenever the system asks.
+void Form::SetAutoRedraw(bool /*bAutoRedraw*/) {}
+
+int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
+    HWND hwnd = form.impl().hwnd;
+    if (hwnd == nullptr || region.impl().rgn == nullptr)
+        return 0;  // `region` is freed on return
+    if (::SetWindowRgn(hwnd, region.impl().rgn, bRedraw ? TRUE : FALSE) == 0)
+        return 0;
+    region.impl().Release();  // the system owns it now and frees it with the next one
+    return 1;
+}
+
+}  // namespace platform

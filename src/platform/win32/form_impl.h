@@ -1,0 +1,93 @@
+// What a form holds on Win32, shared by the form's and its controls' sources.
+#pragma once
+
+#include "platform/win32/system.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/picture.h"
+
+namespace platform::win32 {
+
+// A picture as a device-independent bitmap, ready to be drawn.
+struct Bitmap {
+    HBITMAP handle = nullptr;
+    int nWidth = 0, nHeight = 0;
+    bool bHasTransparentColor = false;
+    COLORREF nTransparentColor = 0;
+    explicit Bitmap(const Picture& picture);
+    ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+    void Draw(HDC dc, int x, int y) const;
+};
+
+// What a form draws on top of its back colour and picture, in pixels.
+struct PrintedText {
+    int x, y;
+    std::wstring sText;
+    Font font;
+    COLORREF nColor;
+};
+struct DrawnLine {
+    double nX1 = 0, nY1 = 0, nX2 = 0, nY2 = 0;  // pixels
+    COLORREF nColor = 0;
+    int nWidth = 1;
+};
+struct DrawnLabel {
+    ::RECT place{0, 0, 0, 0};
+    std::wstring sCaption;
+    Font font;
+};
+struct DrawnImage {
+    int x = 0, y = 0;
+    std::shared_ptr<const Bitmap> bitmap;
+};
+
+}  // namespace platform::win32
+
+namespace platform {
+
+struct Form::Impl {
+    Form* owner = nullptr;
+    FormStyle style = FormStyle::Borderless;
+    HWND hwnd = nullptr;
+    int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;  // twips, as the game set them
+    int64_t nShowCount = 0;
+    Color nBackColor = RGB(240, 240, 240);  // the system's face colour
+    Color nForeColor = RGB(0, 0, 0);
+    std::shared_ptr<const Picture> picture;
+    std::unique_ptr<win32::Bitmap> pictureBitmap;
+    Font font;
+    double nCurrentX = 0, nCurrentY = 0;  // twips
+    std::vector<win32::PrintedText> printed;
+    std::vector<const win32::DrawnLine*> lines;
+    std::vector<const win32::DrawnLabel*> labels;
+    std::vector<const win32::DrawnImage*> images;
+    // A form with a text box takes the keyboard when shown; any other never does.
+    bool bTakesFocus = false;
+    HWND focusControl = nullptr;  // the control that gets the keyboard in this form
+    int nButtons = 0;             // push buttons make the form read keys as a dialog does
+    HWND defaultButton = nullptr;
+
+    void ApplyGeometry();
+    void Repaint();
+    // Nothing but the back colour shows: the window is painted with one fill.
+    bool ShowsOnlyItsColour() const;
+    void Paint(HDC dc, const ::RECT& dirty) const;
+};
+
+}  // namespace platform
+
+namespace platform::win32 {
+
+// The form a window belongs to (nullptr once it is unloaded).
+Form::Impl* FormOf(HWND window);
+// Twips to the nearest whole pixels, ties to even.
+int PixelsX(double nTwips);
+int PixelsY(double nTwips);
+
+}  // namespace platform::win32

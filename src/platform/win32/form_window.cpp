@@ -1,0 +1,202 @@
+// The window procedure of every form: painting its looks, and handing mouse,
+// button and close events to the game's handlers.
+#include "platform/win32/system.h"
+
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/form.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/fonts.h"
+#include "platform/win32/form_impl.h"
+#include "platform/win32/window_system.h"
+
+namespace platform {
+
+namespace {
+
+// What a memory DC needs to paint a whole window off the screen first.
+class OffScreen {
+  public:
+    OffScreen(HDC screen, int nWidth, int nHeight)
+        : dc_(::CreateCompatibleDC(screen)),
+          bitmap_(::CreateCompatibleBitmap(screen, nWidth, nHeight)),
+          old_(::SelectObject(dc_, bitmap_)) {}
+    ~OffScreen() {
+        ::SelectObject(dc_, old_);
+        ::DeleteObject(bitmap_);
+        ::DeleteDC(dc_);
+    }
+    HDC dc() const { return dc_; }
+
+  private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+void DrawLine(HDC dc, const win32::DrawnLine& line) {
+    HPEN pen = ::CreatePen(PS_SOLID, line.nWidth, line.nColor);
+    HGDIOBJ old = ::SelectObject(dc, pen);
+    ::MoveToEx(dc, static_cast<int>(line.nX1), static_cast<int>(line.nY1), nullptr);
+    ::LineTo(dc, static_cast<int>(line.nX2), static_cast<int>(line.nY2));
+    ::SelectObject(dc, old);
+    ::DeleteObject(pen);
+}
+
+}  // namespace
+
+void Form::Impl::Paint(HDC dc, const ::RECT& dirty) const {
+    HBRUSH back = ::CreateSolidBrush(static_cast<COLORREF>(nBackColor));
+    if (ShowsOnlyItsColour()) {
+        ::FillRect(dc, &dirty, back);  // the strip, a burst, an end message: one fill
+        ::DeleteObject(back);
+        return;
+    }
+    ::RECT client;
+    ::GetClientRect(hwnd, &client);
+    OffScreen off(dc, client.right, client.bottom);
+    HDC mem = off.dc();
+    ::FillRect(mem, &client, back);
+    ::DeleteObject(back);
+    if (pictureBitmap)
+        pictureBitmap->Draw(mem, 0, 0);
+    for (const win32::DrawnImage* image : images)
+        if (image->bitmap)
+            image->bitmap->Draw(mem, image->x, image->y);
+    ::SetBkMode(mem, TRANSPARENT);
+    for (const win32::PrintedText& text : printed) {
+        ::SelectObject(mem, win32::FontHandle(text.font));
+        ::SetTextColor(mem, text.nColor);
+        ::TextOutW(mem, text.x, text.y, text.sText.c_str(), static_cast<int>(text.sText.size()));
+    }
+    ::SetTextColor(mem, ::GetSysColor(COLOR_BTNTEXT));
+    for (const win32::DrawnLabel* label : labels) {
+        ::SelectObject(mem, win32::FontHandle(label->font));
+        ::RECT place = label->place;
+        ::DrawTextW(mem, label->sCaption.c_str(), static_cast<int>(label->sCaption.size()), &place,
+                    DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    for (const win32::DrawnLine* line : lines) DrawLine(mem, *line);
+    ::BitBlt(dc, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, mem,
+             dirty.left, dirty.top, SRCCOPY);
+}
+
+namespace win32 {
+
+namespace {
+
+int32_t ButtonOf(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            return vbLeftButton;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            return vbRightButton;
+        default:
+            return vbMiddleButton;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Form::Impl* form = FormOf(window);
+    if (form == nullptr)
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers every pixel
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = ::BeginPaint(window, &paint);
+            form->Paint(dc, paint.rcPaint);
+            ::EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_MOUSEACTIVATE:
+            // A click on an overlay leaves the keyboard where it was.
+            if (!form->bTakesFocus && form->style != FormStyle::FixedDialog)
+                return MA_NOACTIVATE;
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK: {
+            const double nX = static_cast<short>(LOWORD(lParam)) * TwipsPerPixelX();
+            const double nY = static_cast<short>(HIWORD(lParam)) * TwipsPerPixelY();
+            // The handler may unload the form: nothing here is touched after it.
+            CallHandler(form->owner->OnMouseDown, ButtonOf(message), ShiftState(), nX, nY);
+            return 0;
+        }
+        case WM_COMMAND: {
+            HWND control = reinterpret_cast<HWND>(lParam);
+            if (LOWORD(wParam) == IDOK && (control == nullptr || control == form->defaultButton))
+                control = form->defaultButton;  // Enter in the form
+            else if (LOWORD(wParam) == IDCANCEL && control == nullptr)
+                return 0;
+            if (control != nullptr && HIWORD(wParam) == BN_CLICKED)
+                ClickButton(control);
+            return 0;
+        }
+        case WM_CLOSE:
+            // The form decides: its handler unloads or hides it, or leaves it open.
+            if (form->owner->OnCloseRequest)
+                CallHandler(form->owner->OnCloseRequest);
+            else
+                ::ShowWindow(window, SW_HIDE);
+            return 0;
+        default:
+            break;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+Bitmap::Bitmap(const Picture& picture)
+    : nWidth(picture.nWidth),
+      nHeight(picture.nHeight),
+      bHasTransparentColor(picture.bHasTransparentColor),
+      nTransparentColor(static_cast<COLORREF>(picture.nTransparentColor)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = nWidth;
+    info.bmiHeader.biHeight = -nHeight;  // top-down rows, as the picture holds them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    handle = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (handle == nullptr || bits == nullptr)
+        return;
+    auto* pixels = static_cast<uint32_t*>(bits);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Color c = picture.pixels[i];  // 0x00BBGGRR; a DIB holds 0x00RRGGBB
+        pixels[i] = static_cast<uint32_t>(BlueOf(c) | (GreenOf(c) << 8) | (RedOf(c) << 16));
+    }
+}
+
+Bitmap::~Bitmap() {
+    if (handle != nullptr)
+        ::DeleteObject(handle);
+}
+
+void Bitmap::Draw(HDC dc, int x, int y) const {
+    if (handle == nullptr)
+        return;
+    HDC source = ::CreateCompatibleDC(dc);
+    HGDIOBJ old = ::SelectObject(source, handle);
+    if (bHasTransparentColor)
+        ::GdiTransparentBlt(dc, x, y, nWidth, nHeight, source, 0, 0, nWidth, nHeight,
+                            nTransparentColor);
+    else
+        ::BitBlt(dc, x, y, nWidth, nHeight, source, 0, 0, SRCCOPY);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
+}
+
+}  // namespace win32
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// Form::PopupMenu: a native popup menu built from the entries each time it
+// opens, tracked at the pointer until it closes.
+#include "platform/win32/system.h"
+
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/win32/form_impl.h"
+#include "platform/win32/window_system.h"
+
+namespace platform {
+
+namespace {
+
+// Entry n of the menu has the command n + 1 (0 is "nothing chosen").
+void AddEntries(HMENU menu, const MenuItem& parent, std::vector<MenuItem*>& entries) {
+    for (MenuItem* item : parent.Children()) {
+        if (!item->Visible())
+            continue;
+        const std::wstring sCaption = win32::Wide(item->Caption());
+        if (item->IsSeparator()) {
+            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        } else if (!item->Children().empty()) {
+            HMENU submenu = ::CreatePopupMenu();
+            AddEntries(submenu, *item, entries);
+            ::AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu),
+                          sCaption.c_str());
+        } else {
+            entries.push_back(item);
+            ::AppendMenuW(menu, MF_STRING | (item->Checked() ? MF_CHECKED : MF_UNCHECKED),
+                          entries.size(), sCaption.c_str());
+        }
+    }
+}
+
+}  // namespace
+
+// Timers and other messages of the program are handled while the menu is open.
+void Form::PopupMenu(MenuItem& root) {
+    std::vector<MenuItem*> entries;
+    HMENU menu = ::CreatePopupMenu();
+    AddEntries(menu, root, entries);
+    POINT at{};
+    ::GetCursorPos(&at);
+    // A menu reads the keyboard, and closes at a click elsewhere, only while its
+    // owner is the foreground window; the user just clicked the owner, so the
+    // system lets it become that. Afterwards the window that had the foreground
+    // gets it back: an overlay never stays active.
+    HWND previous = ::GetForegroundWindow();
+    ::SetForegroundWindow(impl_->hwnd);
+    const UINT nChosen = static_cast<UINT>(
+        ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x,
+                         at.y, 0, impl_->hwnd, nullptr));
+    ::PostMessageW(impl_->hwnd, WM_NULL, 0, 0);
+    ::DestroyMenu(menu);  // and its submenus
+    if (previous != impl_->hwnd && ::GetForegroundWindow() == impl_->hwnd) {
+        if (previous != nullptr && ::IsWindowVisible(previous))
+            ::SetForegroundWindow(previous);
+        else
+            ::SetActiveWindow(nullptr);
+    }
+    if (nChosen >= 1 && nChosen <= entries.size())
+        win32::CallHandler(entries[nChosen - 1]->OnClick);
+}
+
+}  // namespace platform

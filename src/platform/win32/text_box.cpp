@@ -1,0 +1,144 @@
+// The text box: an EDIT control, which gets the system's input method (IME) for
+// free; key-downs reach OnKeyDown, with the virtual-key code, before the edit
+// handles them. A key the IME takes while composing arrives as VK_PROCESSKEY
+// (229), so the Enter that confirms a conversion is never taken for an answer.
+#include "platform/win32/system.h"
+
+#include "platform/text_box.h"
+#include "platform/win32/controls.h"
+#include "platform/win32/focus.h"
+#include "platform/win32/fonts.h"
+#include "platform/win32/form_impl.h"
+#include "platform/win32/native.h"
+#include "platform/win32/window_system.h"
+
+namespace platform {
+
+namespace {
+
+WNDPROC editProc = nullptr;  // the system's own, the same for every edit
+
+LRESULT CALLBACK KeyDownFilter(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* box = reinterpret_cast<TextBox*>(::GetWindowLongPtrW(edit, GWLP_USERDATA));
+    if (box != nullptr && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
+        const auto nKeyCode = static_cast<int32_t>(wParam);
+        win32::CallHandler(box->OnKeyDown, nKeyCode, win32::ShiftState());
+        if (!::IsWindow(edit))
+            return 0;
+    }
+    // A single-line edit beeps at Enter; the game takes Enter itself.
+    if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n'))
+        return 0;
+    return ::CallWindowProcW(editProc, edit, message, wParam, lParam);
+}
+
+}  // namespace
+
+struct TextBox::Impl {
+    HWND edit = nullptr;
+    HWND form = nullptr;
+    Font font;
+    bool bHideSelection = true;
+    int32_t nMaxLength = 0;  // no limit
+
+    void Create(TextBox& box, const std::wstring& sText, const ::RECT& place) {
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
+        if (!bHideSelection)
+            style |= ES_NOHIDESEL;
+        edit = ::CreateWindowExW(0, L"EDIT", sText.c_str(), style, place.left, place.top,
+                                 place.right - place.left, place.bottom - place.top, form, nullptr,
+                                 win32::Instance(), nullptr);
+        ::SetWindowLongPtrW(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
+        auto* previous = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeyDownFilter)));
+        if (editProc == nullptr)
+            editProc = previous;
+        ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), FALSE);
+        // A limit of 0 is the edit's own largest one, as the game's 0 is no limit.
+        ::SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(nMaxLength), 0);
+        if (Form::Impl* owner = win32::FormOf(form))
+            owner->focusControl = edit;
+    }
+
+    ::RECT Place() const {
+        ::RECT place{};
+        ::GetWindowRect(edit, &place);
+        ::MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    }
+};
+
+TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
+    parent.impl().bTakesFocus = true;
+    impl_->form = parent.impl().hwnd;
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(impl_->form, GWL_EXSTYLE);
+    ::SetWindowLongPtrW(impl_->form, GWL_EXSTYLE, exStyle & ~LONG_PTR{WS_EX_NOACTIVATE});
+    impl_->Create(*this, L"", {0, 0, 0, 0});
+}
+
+TextBox::~TextBox() {
+    if (Form::Impl* owner = win32::FormOf(impl_->form); owner && owner->focusControl == impl_->edit)
+        owner->focusControl = nullptr;
+    win32::ReleaseWindow(impl_->edit);
+}
+
+void TextBox::Move(double nLeft, double nTop, double nWidth, double nHeight) {
+    win32::PlaceChild(impl_->edit, nLeft, nTop, nWidth, nHeight);
+}
+
+void TextBox::SetText(const std::string& sText) {
+    ::SetWindowTextW(impl_->edit, win32::Wide(sText).c_str());
+}
+std::string TextBox::Text() const {
+    const int n = ::GetWindowTextLengthW(impl_->edit);
+    std::wstring sText(static_cast<size_t>(n) + 1, L'\0');
+    ::GetWindowTextW(impl_->edit, sText.data(), n + 1);
+    sText.resize(static_cast<size_t>(n));
+    return win32::Narrow(sText);
+}
+
+void TextBox::SetFont(const Font& font) {
+    impl_->font = font;
+    ::SendMessageW(impl_->edit, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)),
+                   TRUE);
+}
+
+// ES_NOHIDESEL is fixed when an edit is made: a change makes the edit anew, with
+// its text, place and font.
+void TextBox::SetHideSelection(bool bHide) {
+    if (impl_->bHideSelection == bHide)
+        return;
+    impl_->bHideSelection = bHide;
+    const std::wstring sText = win32::Wide(Text());
+    const ::RECT place = impl_->Place();
+    const bool bHadFocus = HasFocus();
+    HWND old = impl_->edit;
+    impl_->Create(*this, sText, place);
+    win32::ReleaseWindow(old);
+    if (bHadFocus)
+        ::SetFocus(impl_->edit);
+}
+
+// The edit counts UTF-16 units, as the contract does, and cuts a paste to what fits.
+void TextBox::SetMaxLength(int32_t nCharacters) {
+    impl_->nMaxLength = nCharacters > 0 ? nCharacters : 0;
+    ::SendMessageW(impl_->edit, EM_LIMITTEXT, static_cast<WPARAM>(impl_->nMaxLength), 0);
+}
+
+void TextBox::SetFocus() {
+    win32::TakeKeyboard(impl_->form, impl_->edit);
+}
+
+bool TextBox::HasFocus() const {
+    return impl_->edit != nullptr && ::GetFocus() == impl_->edit;
+}
+
+namespace win32 {
+
+HWND NativeControl(const TextBox& box) {
+    return box.impl().edit;
+}
+
+}  // namespace win32
+
+}  // namespace platform

@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# Japanese input through a real input method, typed as a player types it: fcitx5
+# with Mozc, Mozc the default input method and active from the start, in a home
+# that has never used it (run through as_player.sh). The balloon's word is read
+# off the screen; its reading is typed as romaji key presses and converted with
+# as many Spaces as that word needs in a fresh Mozc (mozc_readings.txt); Enter
+# commits the conversion and must not answer (the balloon stays, the field keeps
+# the word); the next Enter answers and the zombie bursts. Every time the input
+# method's window shows, it stands right above the answer field: not at the
+# screen's corner, not over the balloons and the strip below the box.
+#
+# Called on a desktop that was started before any input-method variable was set
+# (a window manager started with XMODIFIERS can hang when the input method
+# restarts): ime.sh VPQ SHAPE_WATCH SCREEN_READ
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/turns.sh"
+
+readonly IM_WINDOW="Fcitx5 Input Window"
+readonly ANSWERS=2 MAX_SKIPS=4
+
+# Readings: WORD ROMAJI SPACES, as measured in a fresh Mozc.
+declare -A ROMAJI=() SPACES=()
+while read -r word romaji spaces; do
+    [[ -z $word || $word == \#* ]] && continue
+    ROMAJI[$word]=$romaji
+    SPACES[$word]=$spaces
+done <"$(dirname "$0")/mozc_readings.txt"
+((${#ROMAJI[@]} == 448)) || e2e_fail "the readings table has only ${#ROMAJI[@]} words"
+
+# --- the input method, set up as a new user would, and started in this session
+command -v fcitx5 >/dev/null || e2e_fail "fcitx5 is not installed"
+mkdir -p "$HOME/.config/fcitx5"
+cat >"$HOME/.config/fcitx5/profile" <<'EOF'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+EOF
+cat >"$HOME/.config/fcitx5/config" <<'EOF'
+[Behavior]
+ActiveByDefault=True
+EOF
+export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
+fcitx5 >"$e2e_scratch/fcitx5.log" 2>&1 &
+fcitx_pid=$!
+ime_cleanup() {
+    kill "$fcitx_pid" 2>/dev/null || true
+    wait "$fcitx_pid" 2>/dev/null || true
+    e2e_cleanup
+}
+trap ime_cleanup EXIT
+on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q true
+}
+deadline=$(e2e_after 20)
+until on_bus; do
+    e2e_past "$deadline" && { cat "$e2e_scratch/fcitx5.log" >&2; e2e_fail "fcitx5 is not on the session bus"; }
+    sleep 0.05
+done
+e2e_note "fcitx5 is on the session bus; QT_IM_MODULE=$QT_IM_MODULE"
+
+# --- the input method's window, wherever it stays while the game runs: fcitx5
+# resizes and moves it in two steps, and a place it leaves within a few
+# milliseconds is never seen.
+readonly SETTLED_US=20000
+IM_PLACES=() im_place= im_since=
+ime_event() {
+    watch_event
+    case $EV_KIND in
+        map | configure | unmap) ;;
+        *) return 0 ;;
+    esac
+    [[ ${WIN_NAME[$EV_WIN]:-} == "$IM_WINDOW" ]] || return 0
+    local now=$((10#${EV[0]/./}))
+    [[ -n $im_place ]] && ((now - im_since >= SETTLED_US)) && IM_PLACES+=("$im_place")
+    im_place=
+    if [[ -n ${WIN_MAPPED[$EV_WIN]:-} ]]; then
+        im_place="${WIN_X[$EV_WIN]} ${WIN_Y[$EV_WIN]} ${WIN_W[$EV_WIN]} ${WIN_H[$EV_WIN]}"
+        im_since=$now
+    fi
+}
+# ime_events SECONDS: reads the events of that many seconds.
+ime_events() { e2e_events_for "$1" ime_event; }
+
+shot() {
+    [[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/ime-$1.png" 2>/dev/null
+    return 0
+}
+
+# choose_easy: 易しい (5 s a balloon) from the menu of the splash, by keyboard.
+choose_easy() {
+    local menus=() deadline
+    # A menu is an override-redirect window of the game's.
+    new_menu() {
+        [[ $EV_KIND == map && ${EV[7]} == 1 && ${WIN_NAME[$EV_WIN]:-} != "$IM_WINDOW" ]]
+    }
+    xdotool mousemove $((WIN_X[$box] + 12)) $((WIN_Y[$box] + 18)) click 3
+    deadline=$(e2e_after 5)
+    while ((${#menus[@]} == 0)); do
+        e2e_next "$deadline" || e2e_fail "no menu opened on the splash"
+        ime_event
+        new_menu && menus+=("$EV_WIN")
+    done
+    xdotool key Down Right  # 難易度, then its submenu, 易しい first
+    while ((${#menus[@]} == 1)); do
+        e2e_next "$deadline" || e2e_fail "the difficulty submenu did not open"
+        ime_event
+        new_menu && menus+=("$EV_WIN")
+    done
+    xdotool key Return
+    while [[ -n ${WIN_MAPPED[${menus[0]}]:-}${WIN_MAPPED[${menus[1]}]:-} ]]; do
+        e2e_next "$deadline" || e2e_fail "the menu did not close"
+        ime_event
+    done
+    e2e_note "chose 易しい from the menu"
+}
+
+# wait_turn_over SECONDS: until the balloon on the screen has gone.
+wait_turn_over() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    while [[ -n ${WIN_MAPPED[$center]:-} ]]; do
+        e2e_next "$deadline" || e2e_fail "the balloon stayed longer than $1 s"
+        ime_event
+    done
+}
+
+# answer_through_ime N: the balloon's word typed, converted, committed and
+# answered; false when the balloon timed out before the answer (a word of many
+# Spaces on a busy machine), which ends nothing but that turn.
+declare -A USED_READINGS=()
+answer_through_ime() {
+    local romaji=${ROMAJI[$WORD]} spaces=${SPACES[$WORD]} kills=$E2E_KILLS keys=() i
+    USED_READINGS[$romaji]=1  # Mozc learns it: the same reading converts otherwise now
+    for ((i = 0; i < ${#romaji}; i++)); do
+        keys+=("${romaji:i:1}")
+    done
+    keys=("${keys[@]/-/minus}")
+    # The first two keys as a person types them, so the input method's first
+    # window stays a while where it opens; the rest faster than anyone types.
+    xdotool key --delay 150 "${keys[@]:0:2}"
+    ime_events 0.3
+    xdotool key --delay 20 "${keys[@]:2}"
+    wait_field shows_text 3 "does not show the reading $romaji being composed"
+    ime_events 0.2
+    shot "preedit-$1"
+    local presses=()
+    for ((i = 0; i < spaces; i++)); do presses+=(space); done
+    xdotool key --delay 60 "${presses[@]}"
+    ime_events 0.4
+    shot "candidates-$1"
+
+    xdotool key Return  # commits the conversion
+    ime_events 0.5
+    ((E2E_KILLS == kills)) || e2e_fail "the Enter that committed $WORD answered"
+    if [[ -z ${WIN_MAPPED[$center]:-} ]]; then
+        e2e_note "the balloon of $WORD timed out while it was being typed"
+        return 1
+    fi
+    shows_text "$(field_ink)" || e2e_fail "the Enter that committed $WORD emptied the box"
+
+    # A right answer destroys the speaker within a few frames; one given in the
+    # last moments of the 5 s may find the balloon timed out first.
+    if (($(e2e_now) - watch_zero > CENTER_SHOWN_AT + 4300000)); then
+        e2e_note "too late to answer $WORD before its balloon times out"
+        return 1
+    fi
+    xdotool key Return  # answers
+    wait_destroyed "$kills" ime_event "the committed $WORD ($romaji, $spaces Space)"
+    e2e_note "typed $romaji, $spaces Space, Enter, Enter: $WORD destroyed its zombie"
+}
+
+e2e_start
+watch_zero=$(($(e2e_now) - 10#${EV[0]/./}))  # the epoch, microseconds, at watch time 0
+deadline=$(e2e_after 20)
+until [[ -n $box && -n ${WIN_MAPPED[$box]:-} ]]; do
+    e2e_next "$deadline" || e2e_fail "no answer box"
+    ime_event
+done
+choose_easy
+
+answered=0 skips=0
+while ((answered < ANSWERS)); do
+    wait_balloon 20
+    read_balloon
+    if [[ -z ${ROMAJI[$WORD]:-} || -n ${USED_READINGS[${ROMAJI[$WORD]}]:-} ]]; then
+        ((++skips <= MAX_SKIPS)) || e2e_fail "$skips balloons went unanswered"
+        e2e_note "no reading of $WORD that Mozc has not learnt this game: its balloon times out"
+        wait_turn_over 8
+        continue
+    fi
+    if answer_through_ime $((answered + 1)); then
+        answered=$((answered + 1))
+    else
+        ((++skips <= MAX_SKIPS)) || e2e_fail "$skips balloons went unanswered"
+        wait_turn_over 6
+        xdotool key Return  # empties the box, as a player would
+    fi
+done
+
+# Where the input method's window stayed: right above the field, over the box.
+[[ -n $im_place ]] && IM_PLACES+=("$im_place")
+readonly FIELD_TOP=$((WIN_Y[$box] + 12))
+((${#IM_PLACES[@]} > 0)) || e2e_fail "the input method's window never showed"
+for place in "${IM_PLACES[@]}"; do
+    read -r x y w h <<<"$place"
+    ((y + h <= FIELD_TOP && y + h >= FIELD_TOP - 20)) ||
+        e2e_fail "the input method's window stayed at $w x $h + $x + $y, not right above the field (top $FIELD_TOP)"
+    ((x >= WIN_X[$box] && x < WIN_X[$box] + BOX_W)) ||
+        e2e_fail "the input method's window stayed at $w x $h + $x + $y, not over the box"
+done
+e2e_note "the input method's window stayed at ${#IM_PLACES[@]} places, each right above the field"

@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# A storm of hostile input at the real game, in the middle of play. Through it and
+# after it nothing crashes, the strip keeps walking, and the next word can still
+# be read off its balloon, typed and answered.
+#
+#   storm.sh KIND VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS
+#
+# KIND: keys (a thousand keys as fast as the X server takes them, then Enter),
+# typing (the same with ten thousand keys: what a long text costs each key),
+# paste (100,000 characters pasted into the answer box, then Enter), clicks (left
+# clicks on a figure and on the answer box, right clicks piling up on the box,
+# menu cycles on figures and on the box, the version box opened again and again).
+# With VPQ_STORM_REPORT naming a file, what the storm cost is appended to it, one
+# "KIND measure value" a line: the longest and the median gap between the strip's
+# outlines from the storm's start until a second after it, and the game's
+# resident memory before and after it and at its peak.
+kind=$1
+shift
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/hostile_lib.sh"
+
+# The answer box's text field, in the box's own pixels, and its ink when it shows
+# typed text (as typing.sh reads it).
+readonly FIELD="18 12 81 13" TYPED_INK=40
+
+box= strip= center= balloons=0 versions=0
+declare -A version_open=()
+watch_event() {
+    [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) during the $kind storm"
+    e2e_track
+    case $EV_KIND in
+        map)
+            if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
+            if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
+            if e2e_is CENTER; then center=$EV_WIN balloons=$((balloons + 1)); fi
+            if e2e_is バージョン情報; then
+                version_open[$EV_WIN]=1
+                ((${#version_open[@]} == 1)) || e2e_fail "${#version_open[@]} version boxes open at once"
+                versions=$((versions + 1))
+            fi
+            ;;
+        unmap | destroy) unset "version_open[$EV_WIN]" ;;
+    esac
+}
+e2e_on_event() { watch_event; }
+
+# wait_balloon SECONDS: until a balloon is shown that was not shown before.
+wait_balloon() {
+    local deadline seen=$balloons
+    deadline=$(e2e_after "$1")
+    until ((balloons > seen)) && [[ -n ${WIN_MAPPED[$center]:-} ]]; do
+        e2e_next "$deadline" || e2e_fail "no new balloon within $1 s"
+        watch_event
+    done
+}
+
+# The time of the watch's last event: where the storm starts and ends in its log.
+last_event_time() { tail -n 1 "$e2e_log" | cut -d' ' -f1; }
+resident_kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$GAME_PID/status"; }
+
+# A head wholly on the screen, in root pixels (the figures walk: read it anew).
+head_point() {
+    "$SHAPE_DUMP" "$strip" | awk -v top="$STRIP_TOP" '
+        $1 == "rect" && $3 <= 3 && $3 + $5 > 3 && $4 >= 3 && $2 >= 0 && $2 + $4 <= 1280 {
+            print $2 + int($4 / 2), top + 3; exit
+        }'
+}
+
+# menu_cycle X Y: a right click there opens the menu, Escape closes it again.
+menu_cycle() {
+    local deadline menu=
+    xdotool mousemove "$1" "$2" click 3
+    deadline=$(e2e_after 1)
+    while [[ -z $menu ]]; do
+        if ! e2e_next "$deadline"; then
+            xdotool key Escape  # a figure walked off the spot: the desktop's own menu opened
+            return 1
+        fi
+        watch_event
+        e2e_is_menu && menu=$EV_WIN
+    done
+    xdotool key Escape
+    deadline=$(e2e_after 3)
+    while [[ -n ${WIN_MAPPED[$menu]:-} ]]; do
+        e2e_next "$deadline" || e2e_fail "Escape did not close the menu"
+        watch_event
+    done
+}
+
+# storm_keys [COUNT]: COUNT letter keys (a thousand), then Enter.
+storm_keys() {
+    local keys=() i
+    for ((i = 0; i < ${1:-1000}; i++)); do keys+=(a); done
+    xdotool key --delay 0 "${keys[@]}"
+    xdotool key Return
+}
+
+storm_typing() { storm_keys 10000; }
+
+storm_paste() {
+    local book=$e2e_scratch/book.txt deadline ink
+    for ((i = 0; i < 1000; i++)); do printf '鬼%.0s' {1..100}; done >"$book"
+    command -v xclip >/dev/null || e2e_fail "xclip is not installed"
+    # xclip stays to hand the text over, until the display goes away.
+    xclip -selection clipboard -i "$book" </dev/null >/dev/null 2>&1
+    xdotool key ctrl+v
+    # shellcheck disable=SC2086
+    deadline=$(e2e_after 5)
+    until ink=$("$SCREEN_READ" ink "$box" $FIELD) && ((ink >= TYPED_INK)); do
+        e2e_past "$deadline" && e2e_fail "the paste never showed in the answer box (ink $ink)"
+        e2e_events_for 0.05 watch_event
+    done
+    xdotool key Return
+}
+
+storm_clicks() {
+    local x y bx by i deadline
+    read -r bx by < <(e2e_box_point "$box") || e2e_fail "the answer box has no point outside its field"
+    read -r x y < <(head_point) || e2e_fail "no head wholly on the screen"
+    xdotool mousemove "$x" "$y" click --repeat 300 --delay 1 1
+    xdotool mousemove "$bx" "$by" click --repeat 300 --delay 1 1
+    for ((i = 0; i < 15; i++)); do
+        read -r x y < <(head_point) && menu_cycle "$x" "$y" || e2e_note "cycle $i: no menu on a figure"
+        menu_cycle "$bx" "$by" || e2e_fail "a right click on the answer box opened no menu"
+    done
+    # The version box, asked for again and again: one at a time.
+    for ((i = 0; i < 5; i++)); do
+        e2e_open_menu "$box"
+        xdotool key Up Up Return
+        deadline=$(e2e_after 3)
+        until ((${#version_open[@]} == 1)); do
+            e2e_next "$deadline" || e2e_fail "the menu's version entry opened no version box"
+            watch_event
+        done
+    done
+    deadline=$(e2e_after 3)
+    while ((${#version_open[@]} > 0)); do
+        # Its OK button is the default; the answer box may hold the keyboard.
+        xdotool windowactivate --sync "${!version_open[@]}" key Return 2>/dev/null || true
+        e2e_events_for 0.3 watch_event
+        e2e_past "$deadline" && e2e_fail "the version box does not close with OK"
+    done
+    # Right clicks pile up on the open menu (the pointer stays on its corner).
+    xdotool mousemove "$bx" "$by" click --repeat 100 --delay 5 3
+    xdotool key Escape Escape
+    e2e_events_for 0.3 watch_event
+    # After it a right click as a hand gives it still opens the menu.
+    MENU=
+    xdotool mousedown 3
+    deadline=$(e2e_after 3)
+    until [[ -n $MENU ]]; do
+        e2e_next "$deadline" || e2e_fail "no menu opens after the pile of right clicks"
+        watch_event
+        e2e_is_menu && MENU=$EV_WIN
+    done
+    xdotool mouseup 3 key Escape
+    deadline=$(e2e_after 3)
+    while [[ -n ${WIN_MAPPED[$MENU]:-} ]]; do
+        e2e_next "$deadline" || e2e_fail "Escape did not close the menu"
+        watch_event
+    done
+    # The answer box takes the keyboard again.
+    xdotool mousemove $((WIN_X[$box] + 50)) $((WIN_Y[$box] + 18)) click 1
+}
+
+e2e_start
+deadline=$(e2e_after 20)
+until [[ -n $box && -n $strip && -n $center ]]; do
+    e2e_next "$deadline" || e2e_fail "no answer box, strip and balloon within 20 s"
+    watch_event
+done
+e2e_events_for 1 watch_event
+rss_before=$(resident_kb VmRSS)
+
+e2e_note "the $kind storm"
+storm_start=$(last_event_time)
+began=$(e2e_now)
+"storm_$kind"
+took_ms=$((($(e2e_now) - began) / 1000))
+e2e_events_for 0.1 watch_event
+storm_end=$(last_event_time)
+e2e_note "the $kind storm took $took_ms ms"
+
+# The strip walks on: its outline keeps changing frame after frame.
+walked=$(awk -v s="$strip" -v t="$storm_end" '$2 == "shape" && $3 == s && $1 > t' "$e2e_log" | wc -l)
+deadline=$(e2e_after 3)
+until ((walked >= 5)); do
+    e2e_next "$deadline" || e2e_fail "the strip stood still after the $kind storm"
+    watch_event
+    [[ $EV_KIND == shape && $EV_WIN == "$strip" ]] && walked=$((walked + 1))
+done
+e2e_events_for 1 watch_event
+rss_after=$(resident_kb VmRSS) rss_peak=$(resident_kb VmHWM)
+
+# The next word still counts: a fresh balloon, its word typed as a player would.
+answered=
+for attempt in 1 2 3; do
+    wait_balloon 20
+    e2e_read_word "$center" watch_event
+    kills=$E2E_KILLS
+    keys=$("$BIND_KEYS" "$WORD") || e2e_fail "cannot bind keys for $WORD"
+    # shellcheck disable=SC2086
+    xdotool key --delay 20 $keys Return
+    deadline=$(e2e_after 3)
+    while ((E2E_KILLS == kills)) && e2e_next "$deadline"; do watch_event; done
+    if ((E2E_KILLS > kills)); then
+        answered=$WORD
+        break
+    fi
+    e2e_note "typing $WORD destroyed nothing (attempt $attempt)"
+done
+[[ -n $answered ]] || e2e_fail "no word could be answered after the $kind storm"
+e2e_note "after the $kind storm \"$answered\" destroyed its zombie;" \
+    "resident memory $rss_before → $rss_after kB (peak $rss_peak kB)"
+
+if [[ -n ${VPQ_STORM_REPORT:-} ]]; then
+    gaps=$(awk -v s="$strip" -v from="$storm_start" -v to="$storm_end" '
+        $2 == "shape" && $3 == s && $1 >= from && $1 <= to + 1 {
+            if (n++) printf "%.0f\n", ($1 - last) * 1000
+            last = $1
+        }' "$e2e_log" | sort -n)
+    count=$(grep -c . <<<"$gaps" || true)
+    {
+        echo "$kind longest_gap_ms $(tail -n 1 <<<"$gaps")"
+        echo "$kind median_gap_ms $(sed -n "$(((count + 1) / 2))p" <<<"$gaps")"
+        echo "$kind storm_ms $took_ms"
+        echo "$kind rss_before_kb $rss_before"
+        echo "$kind rss_after_kb $rss_after"
+        echo "$kind rss_peak_kb $rss_peak"
+    } >>"$VPQ_STORM_REPORT"
+fi
