@@ -200,8 +200,8 @@ zombie_head() {
 }
 # click_zombie BUTTON: clicks a standing zombie's head.
 # The figures walk, so the pointer is put on a head first, and the button
-# pressed only once the server says the strip is what lies under it: a click
-# that missed would land on the desktop, which takes the focus as it should.
+# pressed once the server says the strip is what lies under it: a click that
+# missed would land on the desktop, which takes the focus as it should.
 click_zombie() {
     local attempt x y under strip_top
     strip_top=$(look toplevel "$strip")
@@ -218,8 +218,10 @@ click_zombie() {
         fi
         e2e_events_for 0.1 watch_event
     done
-    echo "found no zombie's head under the pointer"
-    return 1
+    # Some servers (XWayland) and window managers (icewm) name another window
+    # under the pointer: the head was there a moment ago, so click it.
+    [[ -n ${x:-} ]] || { echo "found no zombie's head on the stage"; return 1; }
+    xdo click "$1"
 }
 # fresh_balloon: until a balloon shows that has most of its time ahead of it
 # (the shortest answer time is 3 s).
