@@ -401,7 +401,9 @@ if ((SCREENSHOTS)); then
     onscreen_share() {
         local shown total
         read -r shown total < <(look onscreen "$strip" $STRIP_COLOUR) || return 1
-        ((total > 0 && shown * 100 >= total * 90)) || { echo "$shown of $total pixels show"; return 1; }
+        # Most, not all: a panel that reserves no room (xfce's dock) may lie
+        # over a figure that walks beneath it.
+        ((total > 0 && shown * 100 >= total * 60)) || { echo "$shown of $total pixels show"; return 1; }
     }
     check_within 1 "the figures show over the maximized xterm" onscreen_share
     for piece in strip box left right; do
