@@ -25,9 +25,9 @@ readonly S=$E2E_SCALE SCREENSHOTS=${VPQ_DESKTOP_SCREENSHOTS:-1} DESKTOP=${VPQ_DE
 readonly STRIP_COLOUR="192 0 0"  # the strip's back colour, which its figures show
 # The tools, each bounded in time: a window manager that grabs the server must
 # not hold the game up past its deadline.
-look() { timeout 10 "$LOOK" "$@"; }
-dump() { timeout 10 "$SHAPE_DUMP" "$@"; }
-xdo() { timeout 10 xdotool "$@"; }
+look() { timeout 5 "$LOOK" "$@"; }
+dump() { timeout 5 "$SHAPE_DUMP" "$@"; }
+xdo() { timeout 5 xdotool "$@"; }
 failures=()
 xterm_pid=
 # At any end: every check that did not pass, also when a step failed the game.
@@ -205,7 +205,10 @@ zombie_head() {
 click_zombie() {
     local attempt x y under strip_top
     strip_top=$(look toplevel "$strip")
+    local until
+    until=$(e2e_after 3)
     for attempt in 1 2 3 4 5 6 7 8; do
+        e2e_past "$until" && break
         x= y=
         read -r x y < <(zombie_head) || true
         if [[ -n ${x:-} ]]; then
@@ -433,9 +436,12 @@ fi
 kill "$xterm_pid" 2>/dev/null || true
 
 # The version box, from the menu of a zombie: it takes the focus and Return closes it.
+# Tried for 20 s at most: a desktop whose server stays grabbed answers no tool.
 menu_open() {
-    local attempt deadline
+    local attempt deadline until
+    until=$(e2e_after 20)
     for attempt in 1 2 3 4 5; do
+        e2e_past "$until" && break
         click_zombie 3 || { e2e_events_for 0.2 watch_event; continue; }
         deadline=$(e2e_after 2)
         while e2e_next "$deadline"; do
