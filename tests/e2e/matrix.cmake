@@ -24,9 +24,10 @@ endforeach()
 foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)
     add_test(NAME contract.qt.desktop.${desktop}
         COMMAND ${VPQ_RUN_DESKTOP} --desktop ${desktop} $<TARGET_FILE:vpq_contract_qt>)
+    # The suite takes seconds where it passes; 120 s bounds a desktop that hangs it.
     set_tests_properties(contract.qt.desktop.${desktop} PROPERTIES
         ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
-        TIMEOUT 300
+        TIMEOUT 120
         RESOURCE_LOCK desktop
         LABELS "contract;qt;desktop;matrix")
 endforeach()
