@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test and runs them all: behaviour tests on
 # the headless backend, the contract suite on both backends and the end-to-end
-# runs of the real binary under Xvfb with openbox and a tint2 panel, and a short
+# runs of the real binary under Xvfb with openbox and a tint2 panel (and one game
+# on each desktop of the matrix, tests/desktop/desktops/), and a short
 # fuzzing of the region-data readers; then the Windows build (vpq.exe) and its
 # tests under Wine.
 set -euo pipefail
@@ -12,6 +13,7 @@ source scripts/setup.sh
 VPQ_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
 vpq_install_packages
 vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
+VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
 vpq_build build/test -DCMAKE_BUILD_TYPE=Debug -DVPQ_SANITIZE=ON -DVPQ_TESTS=ON
 vpq_build_fuzz build/fuzz  # the test tree runs its targets for a bounded time
 echo "test: running every test"

@@ -14,6 +14,15 @@ VPQ_PACKAGES=(
 # The Windows build and its tests under Wine (test.sh only).
 VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
 
+# The other desktops the end-to-end games run on (tests/desktop/desktops/):
+# window managers, panels, compositors, two monitors on Xorg's dummy driver,
+# GNOME's headless Wayland session, and the player's own window (test.sh only,
+# without their recommendations, which are whole desktop environments).
+VPQ_DESKTOP_PACKAGES=(
+    xfwm4 xfce4-panel xfconf fluxbox icewm picom xcompmgr kwin-x11 mutter xwayland
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils dbus-daemon xterm wmctrl
+)
+
 # vpq_missing_packages [PACKAGE...]: those not installed (of VPQ_PACKAGES by default).
 vpq_missing_packages() {
     local missing=()
@@ -28,7 +37,8 @@ vpq_missing_packages() {
     echo "${missing[@]}"
 }
 
-# vpq_install_packages [PACKAGE...]: installs those missing (of VPQ_PACKAGES by default).
+# vpq_install_packages [PACKAGE...]: installs those missing (of VPQ_PACKAGES by default),
+# with the apt options in VPQ_APT_OPTIONS.
 vpq_install_packages() {
     local missing
     missing=$(vpq_missing_packages "$@")
@@ -41,7 +51,7 @@ vpq_install_packages() {
             echo "setup: installing with sudo: $missing"
             sudo apt-get update -q
             # shellcheck disable=SC2086
-            sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+            sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q ${VPQ_APT_OPTIONS:-} $missing
             return 0
         fi
         echo "setup: these packages are missing; install them, then run this again:" >&2
@@ -50,10 +60,10 @@ vpq_install_packages() {
     fi
     echo "setup: installing: $missing"
     # shellcheck disable=SC2086
-    if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing; then
+    if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q ${VPQ_APT_OPTIONS:-} $missing; then
         apt-get update -q
         # shellcheck disable=SC2086
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q ${VPQ_APT_OPTIONS:-} $missing
     fi
 }
 

@@ -38,7 +38,7 @@ trap cleanup EXIT
 mkdir -p "$scratch/bin" "$scratch/tests/e2e" "$scratch/tests/desktop" "$home"
 cp "$2" "$3" "$4" "$scratch/bin/"
 cp "$here"/*.sh "$here"/*.txt "$scratch/tests/e2e/"
-cp "$here/../desktop/"* "$scratch/tests/desktop/"
+cp -r "$here/../desktop/." "$scratch/tests/desktop/"
 mkdir -m 700 "$runtime"
 
 run_as=()

@@ -146,8 +146,14 @@ e2e_is() {  # e2e_is NAME [W H]: the event's window has this name (and size)
     [[ ${WIN_NAME[$EV_WIN]:-} == "$1" ]] || return 1
     [[ $# -lt 3 ]] || [[ ${WIN_W[$EV_WIN]:-} == "$2" && ${WIN_H[$EV_WIN]:-} == "$3" ]]
 }
-readonly STRIP_W=1280 STRIP_H=33 STRIP_TOP=737
-readonly MESSAGE_W=245 MESSAGE_H=43 BOX_W=110 BOX_H=47
+# The game's sizes in the desktop's pixels: the desktop runner tells its scale,
+# its stage (the primary monitor) and that monitor's taskbar top.
+readonly E2E_SCALE=${VPQ_DESKTOP_SCALE:-1}
+read -r E2E_STAGE_X E2E_STAGE_Y E2E_STAGE_W E2E_STAGE_H <<<"${VPQ_DESKTOP_STAGE:-0 0 1280 800}"
+readonly E2E_STAGE_X E2E_STAGE_Y E2E_STAGE_W E2E_STAGE_H E2E_TASKBAR_TOP=${VPQ_DESKTOP_TASKBAR_TOP:-770}
+readonly STRIP_W=$E2E_STAGE_W STRIP_H=$((33 * E2E_SCALE)) STRIP_TOP=$((E2E_TASKBAR_TOP - 33 * E2E_SCALE))
+readonly MESSAGE_W=$((245 * E2E_SCALE)) MESSAGE_H=$((43 * E2E_SCALE))
+readonly BOX_W=$((110 * E2E_SCALE)) BOX_H=$((47 * E2E_SCALE))
 
 # The game's window with this name and size that is mapped now (empty if none).
 e2e_window() {
@@ -187,7 +193,8 @@ e2e_track() {
             elif [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]} == "$STRIP_W" && -n $e2e_turn_pending ]]; then
                 e2e_turn_pending=
                 E2E_KILLS=$((E2E_KILLS + 1))
-                ((e2e_burst_x < 2 || e2e_burst_x > STRIP_W - 3)) || E2E_BURSTS_OWED=$((E2E_BURSTS_OWED + 1))
+                local on_stage=$((e2e_burst_x - E2E_STAGE_X)) edge=$((2 * E2E_SCALE))
+                ((on_stage < edge || on_stage > STRIP_W - edge - 1)) || E2E_BURSTS_OWED=$((E2E_BURSTS_OWED + 1))
             elif [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]} == "$BOX_W" ]]; then
                 e2e_settle_turn
             fi
@@ -203,10 +210,10 @@ e2e_settle_turn() {
 e2e_speaker_middle() {
     local left right
     left=$(e2e_window_any LEFT) right=$(e2e_window_any RIGHT)
-    if [[ ${WIN_W[$left]:-0} == 8 ]]; then
-        echo $((WIN_X[$left] - 16))
+    if [[ ${WIN_W[$left]:-0} == $((8 * E2E_SCALE)) ]]; then
+        echo $((WIN_X[$left] - 16 * E2E_SCALE))
     else
-        echo $((WIN_X[$right] + WIN_W[$right] + 16))
+        echo $((WIN_X[$right] + WIN_W[$right] + 16 * E2E_SCALE))
     fi
 }
 # The game's window with this name, mapped or not (empty if none yet).

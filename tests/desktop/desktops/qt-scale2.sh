@@ -1,0 +1,9 @@
+# A high-DPI screen scaled by Qt's own factor: 2560 x 1600, QT_SCALE_FACTOR=2 in
+# every program's environment, with openbox and a 60-pixel taskbar. The game
+# shows as one picture twice as big.
+desktop_summary="2560x1600, QT_SCALE_FACTOR=2, openbox, 60-pixel tint2 panel at the bottom"
+desktop_start() {
+    start_openbox_desktop 2560 1600 96 60
+    export QT_SCALE_FACTOR=2
+    VPQ_DESKTOP_SCALE=2
+}

@@ -1,0 +1,221 @@
+# The parts a test desktop is made of, shared by the desktops in desktops/:
+# an X server, a session bus, a window manager, panels, and waiting for each
+# with a deadline. Sourced by run-desktop.sh; everything started here is
+# stopped, last first, when the runner ends.
+#
+# A desktop's file defines desktop_start, which starts its parts with these
+# functions and may set what the test is told about it (exported to the command):
+#   VPQ_DESKTOP_SCALE          device pixels to one of the game's pixels (default 1)
+#   VPQ_DESKTOP_STAGE          "X Y W H" of the primary monitor (default: the screen)
+#   VPQ_DESKTOP_TASKBAR_TOP    the bottom of the primary monitor's work area
+#                              (default: the bottom of _NET_WORKAREA)
+#   VPQ_DESKTOP_SCREENSHOTS    1 when the root's pixels show the screen (default 1)
+# and VPQ_DESKTOP_LOGS names the folder that holds each part's log (NAME.log).
+readonly desktop_deadline_seconds=${VPQ_DESKTOP_DEADLINE:-20}
+
+desktop_scratch=$(mktemp -d)
+readonly desktop_scratch
+desktop_pids=()
+desktop_cleanup() {
+    local i
+    for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
+        kill "${desktop_pids[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
+        wait "${desktop_pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$desktop_scratch"
+}
+trap desktop_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The desktop's own programs keep their settings here, not in the user's home
+# (the command keeps the user's).
+readonly desktop_home=$desktop_scratch/home
+desktop_env=(HOME="$desktop_home" XDG_CONFIG_HOME="$desktop_home/.config"
+    XDG_CACHE_HOME="$desktop_home/.cache" XDG_DATA_HOME="$desktop_home/.local/share")
+mkdir -p "$desktop_home/.config" "$desktop_home/.cache" "$desktop_home/.local/share"
+if [[ -z ${XDG_RUNTIME_DIR:-} || ! -w ${XDG_RUNTIME_DIR:-/nonexistent} ]]; then
+    export XDG_RUNTIME_DIR=$desktop_scratch/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+# The command keeps what it was given (a session bus, Qt's scale settings); only
+# a Wayland display of the caller's would lead it off this desktop.
+unset WAYLAND_DISPLAY
+
+desktop_fail() {
+    echo "run-desktop: $*" >&2
+    exit 1
+}
+
+# desktop_require TOOL...: each must be installed.
+desktop_require() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || desktop_fail "$tool is not installed (scripts/setup.sh installs it)"
+    done
+}
+
+# wait_until DESCRIPTION COMMAND...: polls COMMAND until it succeeds or the
+# deadline passes.
+wait_until() {
+    local what=$1
+    shift
+    local end=$((SECONDS + desktop_deadline_seconds))
+    until "$@"; do
+        if ((SECONDS >= end)); then
+            echo "run-desktop: gave up waiting for $what after ${desktop_deadline_seconds}s" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+# desktop_spawn NAME COMMAND...: starts a part in the background, its output in
+# the scratch folder's NAME.log.
+desktop_spawn() {
+    local name=$1
+    shift
+    env "${desktop_env[@]}" "$@" >"$desktop_scratch/$name.log" 2>&1 &
+    desktop_pids+=($!)
+}
+# desktop_log NAME: shows a part's log, for a part that did not come up.
+desktop_log() { cat "$desktop_scratch/$1.log" >&2 2>/dev/null || true; }
+
+# start_xvfb WIDTH HEIGHT DPI: one screen; Xvfb picks a free display number.
+start_xvfb() {
+    desktop_require Xvfb
+    desktop_spawn xvfb Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -dpi "$3" -nolisten tcp -noreset \
+        +extension GLX +extension RANDR 3>"$desktop_scratch/display"
+    desktop_use_display xvfb
+}
+
+# start_xorg_dummy WIDTH HEIGHT: Xorg on its dummy video driver, whose outputs
+# the desktop then lays out with xrandr; a configuration of its own in the
+# scratch folder, no input devices.
+start_xorg_dummy() {
+    desktop_require Xorg xrandr
+    [[ -f /usr/lib/xorg/modules/drivers/dummy_drv.so ]] ||
+        desktop_fail "Xorg's dummy driver is not installed (xserver-xorg-video-dummy)"
+    mkdir -p "$desktop_scratch/xorg.conf.d"
+    cat >"$desktop_scratch/xorg.conf" <<EOF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 262144
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual $1 $2
+    EndSubSection
+EndSection
+EOF
+    desktop_spawn xorg Xorg -noreset -nolisten tcp -config "$desktop_scratch/xorg.conf" \
+        -configdir "$desktop_scratch/xorg.conf.d" -logfile "$desktop_scratch/xorg-server.log" \
+        -displayfd 3 3>"$desktop_scratch/display"
+    desktop_use_display xorg
+}
+
+desktop_display_known() { [[ -s $desktop_scratch/display ]] && grep -q '^[0-9]' "$desktop_scratch/display"; }
+desktop_use_display() {
+    wait_until "the X server" desktop_display_known || { desktop_log "$1"; exit 1; }
+    DISPLAY=:$(head -n1 "$desktop_scratch/display")
+    export DISPLAY
+}
+
+# start_session_bus: a D-Bus session bus of the desktop's own.
+start_session_bus() {
+    desktop_require dbus-daemon
+    desktop_spawn dbus dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$desktop_scratch/bus"
+    bus_known() { [[ -s $desktop_scratch/bus ]]; }
+    wait_until "the session bus" bus_known || { desktop_log dbus; exit 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$desktop_scratch/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+desktop_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# start_wm NAME COMMAND...: a window manager, up once it has its check window.
+start_wm() {
+    local name=$1
+    desktop_require xprop "$2"
+    desktop_spawn "$@"
+    wait_until "$name" desktop_wm_running || { desktop_log "$name"; exit 1; }
+}
+
+# desktop_workarea: "X Y W H" of the first desktop's _NET_WORKAREA.
+desktop_workarea() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null) || return 1
+    [[ $area =~ =\ *([0-9]+),\ *([0-9]+),\ *([0-9]+),\ *([0-9]+) ]] || return 1
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
+}
+# wait_workarea X Y W H: until the window manager reports this work area.
+wait_workarea() {
+    workarea_is() { [[ $(desktop_workarea) == "$*" ]]; }
+    wait_until "the work area $*" workarea_is "$@" || {
+        echo "run-desktop: the work area is $(desktop_workarea)" >&2
+        return 1
+    }
+}
+
+# start_tint2 NAME POSITION SIZE: a tint2 taskbar on every monitor, POSITION
+# top or bottom, SIZE pixels high, reserving its strip of the screen.
+start_tint2() {
+    desktop_require tint2
+    sed -e "s/^panel_position = .*/panel_position = $2 center horizontal/" \
+        -e "s/^panel_size = .*/panel_size = 100% $3/" \
+        "$desktop_here/tint2rc" >"$desktop_scratch/$1.tint2rc"
+    desktop_spawn "$1" tint2 -c "$desktop_scratch/$1.tint2rc"
+}
+
+# desktop_facts: fills in what the desktop file left to the defaults.
+desktop_facts() {
+    local x y w h
+    read -r x y w h < <(desktop_workarea) || desktop_fail "no work area"
+    if [[ -z ${VPQ_DESKTOP_STAGE:-} ]]; then
+        local screen
+        screen=$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+        VPQ_DESKTOP_STAGE="0 0 $screen"
+    fi
+    : "${VPQ_DESKTOP_TASKBAR_TOP:=$((y + h))}" "${VPQ_DESKTOP_SCALE:=1}" "${VPQ_DESKTOP_SCREENSHOTS:=1}"
+    export VPQ_DESKTOP_STAGE VPQ_DESKTOP_TASKBAR_TOP VPQ_DESKTOP_SCALE VPQ_DESKTOP_SCREENSHOTS
+}
+
+# start_compositor NAME COMMAND...: a compositing manager, up once a window of
+# its own (the one that holds the compositing selection) exists.
+start_compositor() {
+    local name=$1
+    desktop_require "$2"
+    desktop_spawn "$@"
+    compositor_window() { xwininfo -root -children 2>/dev/null | grep -q "\"$name\""; }
+    wait_until "$name" compositor_window || { desktop_log "$name"; exit 1; }
+}
+
+# start_taskbar WIDTH HEIGHT PANEL: the tint2 taskbar, PANEL pixels high along
+# the bottom of a WIDTH x HEIGHT screen, up once its strut shows in the work area.
+start_taskbar() {
+    start_tint2 tint2 bottom "$3"
+    wait_workarea 0 0 "$1" $(($2 - $3)) || { desktop_log tint2; exit 1; }
+}
+# start_openbox_desktop WIDTH HEIGHT DPI PANEL: Xvfb, openbox and the taskbar.
+start_openbox_desktop() {
+    start_xvfb "$1" "$2" "$3"
+    start_wm openbox openbox --sm-disable
+    start_taskbar "$1" "$2" "$4"
+}

@@ -1,0 +1,33 @@
+# The desktop matrix: one game on each desktop of tests/desktop/desktops/, with
+# the checks of matrix_game.sh, and the contract suite on the desktops that keep
+# its screen. Desktops take turns like every desktop run.
+add_executable(vpq_matrix_look ${CMAKE_CURRENT_SOURCE_DIR}/matrix_look.cpp)
+target_include_directories(vpq_matrix_look PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(vpq_matrix_look PRIVATE vpq_with_headless x_probe)
+
+file(GLOB matrix_desktops CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/desktop/desktops/*.sh)
+foreach(desktop_file ${matrix_desktops})
+    get_filename_component(desktop ${desktop_file} NAME_WE)
+    add_test(NAME e2e.matrix.${desktop}
+        COMMAND ${VPQ_RUN_DESKTOP} --desktop ${desktop} bash ${CMAKE_CURRENT_SOURCE_DIR}/matrix_game.sh
+            $<TARGET_FILE:vpq> $<TARGET_FILE:vpq_shape_watch> $<TARGET_FILE:vpq_screen_read>
+            $<TARGET_FILE:vpq_shape_dump> $<TARGET_FILE:vpq_bind_keys> $<TARGET_FILE:vpq_matrix_look>)
+    set_tests_properties(e2e.matrix.${desktop} PROPERTIES
+        ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
+        TIMEOUT 180
+        RESOURCE_LOCK desktop
+        LABELS "e2e;matrix")
+endforeach()
+
+# The window-system contract on the other window managers and compositors whose
+# screen is the contract's own (1280 x 800, the work area ending at y 770).
+foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)
+    add_test(NAME contract.qt.desktop.${desktop}
+        COMMAND ${VPQ_RUN_DESKTOP} --desktop ${desktop} $<TARGET_FILE:vpq_contract_qt>)
+    # The suite takes seconds where it passes; 120 s bounds a desktop that hangs it.
+    set_tests_properties(contract.qt.desktop.${desktop} PROPERTIES
+        ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
+        TIMEOUT 120
+        RESOURCE_LOCK desktop
+        LABELS "contract;qt;desktop;matrix")
+endforeach()

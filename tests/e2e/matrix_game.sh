@@ -1,0 +1,493 @@
+#!/usr/bin/env bash
+# One game on whatever desktop the runner made (tests/desktop/run-desktop.sh),
+# played in any-answer mode (`vpq x`) and checked through the X server at the
+# desktop's scale, on its primary monitor:
+#   - the strip lies on the primary monitor's taskbar, as wide as that monitor;
+#     its figures are whole blocks of the scale and stand on its bottom row;
+#   - the answer box and the balloon's end pieces have the outlines and the
+#     pixels of their pictures, enlarged by the scale; no window is maximized,
+#     asks for attention, or points at a window that is never shown;
+#   - Enter bursts the speaker, also after a left click on a zombie; the burst
+#     window covers the stage down to the taskbar and starts at the speaker;
+#     the figures stay on the screen while a burst starts;
+#   - a maximized xterm that the player activates keeps the keyboard focus when
+#     the next balloon shows, and the game's windows stay above it, without a
+#     shadow band on it;
+#   - the version box takes the focus and closes on Return; End ends the game.
+#
+#   matrix_game.sh VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS MATRIX_LOOK
+source "$(dirname "$0")/lib.sh"
+readonly LOOK=${6:?the matrix look tool}
+for tool in xterm wmctrl xprop; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+done
+readonly S=$E2E_SCALE SCREENSHOTS=${VPQ_DESKTOP_SCREENSHOTS:-1} DESKTOP=${VPQ_DESKTOP:-openbox}
+readonly STRIP_COLOUR="192 0 0"  # the strip's back colour, which its figures show
+# The tools, each bounded in time: a window manager that grabs the server must
+# not hold the game up past its deadline.
+look() { timeout 5 "$LOOK" "$@"; }
+dump() { timeout 5 "$SHAPE_DUMP" "$@"; }
+xdo() { timeout 5 xdotool "$@"; }
+failures=()
+xterm_pid=
+# At any end: every check that did not pass, also when a step failed the game.
+finish() {
+    local status=$?
+    [[ -z $xterm_pid ]] || kill "$xterm_pid" 2>/dev/null || true
+    # A game that does not end when asked is ended.
+    if [[ -n $GAME_PID ]] && kill -TERM "$GAME_PID" 2>/dev/null; then
+        local deadline
+        deadline=$(e2e_after 3)
+        while kill -0 "$GAME_PID" 2>/dev/null && ! e2e_past "$deadline"; do sleep 0.05; done
+        kill -KILL "$GAME_PID" 2>/dev/null || true
+    fi
+    if ((${#failures[@]})); then
+        printf 'FAIL: %s\n' "${failures[@]}" >&2
+        status=1
+    fi
+    e2e_cleanup
+    exit "$status"
+}
+trap finish EXIT
+# check DESCRIPTION COMMAND...: a check that does not stop the game; the game
+# fails at its end with every check that did not pass. COMMAND runs in this
+# shell (it may read events), saying what it saw on its output. passes is the
+# same check, false when it did not pass.
+check() { passes "$@" || true; }
+passes() {
+    local what=$1
+    shift
+    if "$@" >"$e2e_scratch/check.out" 2>&1; then
+        e2e_note "ok: $what"
+        return 0
+    fi
+    check_failed "$what"
+    return 1
+}
+check_failed() {
+    local out
+    out=$(tr '\n' ' ' <"$e2e_scratch/check.out")
+    failures+=("$1: ${out:-failed}")
+    e2e_note "NOT OK: $1: ${out:-failed}"
+}
+# check_within SECONDS DESCRIPTION COMMAND...: a check of what the screen shows,
+# which may take a frame or two to settle: passes once COMMAND does.
+check_within() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    local what=$2
+    shift 2
+    until "$@" >"$e2e_scratch/check.out" 2>&1; do
+        if e2e_past "$deadline"; then
+            check_failed "$what"
+            return 0
+        fi
+        e2e_events_for 0.05 watch_event
+    done
+    e2e_note "ok: $what"
+}
+shot() {
+    ((SCREENSHOTS)) || return 0
+    [[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/matrix-$DESKTOP-$1.png" 2>/dev/null
+    return 0
+}
+
+# Without an X display, a Wayland session is no place for the game: it says so.
+if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
+    out=$(env -u DISPLAY -u QT_QPA_PLATFORM "$VPQ" 2>&1) && status=0 || status=$?
+    check "under Wayland without X the game says it needs X11 and ends with 1 (it said: $out)" \
+        bash -c "((\$1 == 1)) && grep -qi 'x11\|xwayland' <<<\"\$2\"" - "$status" "$out"
+fi
+
+# Every event goes through here: the turns, the burst windows' first outlines.
+declare -A first_shape=()
+box= strip= center= left= right= burst= version= center_since=0
+# A right answer hides the balloon and, right after it, the strip until the next
+# frame; a timeout hides the balloon alone. Counted here by the windows found,
+# whatever their sizes.
+kills=0 answer_pending= speaker_x=
+watch_event() {
+    e2e_track
+    case $EV_KIND in
+        unmap)
+            if [[ $EV_WIN == "$center" ]]; then
+                answer_pending=1 speaker_x=$(e2e_speaker_middle)
+            elif [[ $EV_WIN == "$strip" && -n $answer_pending ]]; then
+                kills=$((kills + 1)) answer_pending=
+            fi
+            ;;
+        shape) [[ -n ${first_shape[$EV_WIN]:-} ]] || first_shape[$EV_WIN]="${EV[4]} ${EV[5]} ${EV[6]} ${EV[7]}" ;;
+        map)
+            # By their shapes' proportions, so that a window of a wrong size is
+            # still found (and its size then checked): the strip is a long band,
+            # the answer box about twice as wide as high, and the box comes first.
+            if e2e_is VPQ && ((WIN_W[$EV_WIN] > 10 * WIN_H[$EV_WIN])); then strip=$EV_WIN; fi
+            if [[ -z $box ]] && e2e_is VPQ && ((WIN_W[$EV_WIN] > 2 * WIN_H[$EV_WIN] &&
+                WIN_W[$EV_WIN] < 3 * WIN_H[$EV_WIN])); then box=$EV_WIN; fi
+            if e2e_is CENTER; then center=$EV_WIN center_since=$(e2e_now) answer_pending=; fi
+            if e2e_is LEFT; then left=$EV_WIN; fi
+            if e2e_is RIGHT; then right=$EV_WIN; fi
+            if e2e_is Form2; then burst=$EV_WIN; fi
+            if e2e_is バージョン情報; then version=$EV_WIN; fi
+            ;;
+    esac
+}
+# The game's windows by what they are, for the messages.
+label() {
+    case $1 in
+        "$strip") echo strip ;;
+        "$box") echo "answer box" ;;
+        "$center") echo "balloon's centre piece" ;;
+        "$left") echo "balloon's left piece" ;;
+        "$right") echo "balloon's right piece" ;;
+        *) echo "window $1" ;;
+    esac
+}
+mapped() { [[ -n $1 && -n ${WIN_MAPPED[$1]:-} ]]; }
+# wait_for SECONDS WHAT CONDITION...: reads events until CONDITION holds.
+wait_for() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    local what=$2
+    shift 2
+    until "$@"; do
+        e2e_next "$deadline" || e2e_fail "$what within the deadline ($E2E_BALLOONS balloons, $kills destroyed)"
+        watch_event
+    done
+}
+balloon_shown() { mapped "$center" && mapped "$left" && mapped "$right"; }
+focus_on() { [[ $(look focus) == $(look toplevel "$1") ]]; }
+# wait_focus SECONDS WINDOW: true once the keyboard focus is in the window.
+wait_focus() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    until focus_on "$2"; do
+        e2e_past "$deadline" && return 1
+        e2e_events_for 0.05 watch_event
+    done
+}
+# state_clean WINDOW: not maximized, not asking for attention.
+state_clean() {
+    local state
+    state=$(dump "$1" | grep '^state') || return 0
+    if grep -q 'MAXIMIZED\|DEMANDS_ATTENTION' <<<"$state"; then
+        echo "$state"
+        return 1
+    fi
+}
+# transient_sound WINDOW: a WM_TRANSIENT_FOR it has names a window that is shown.
+transient_sound() {
+    local target
+    target=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*$') || return 0
+    dump "$target" | grep -q '^viewable 1' || { echo "WM_TRANSIENT_FOR names $target, which is not shown"; return 1; }
+}
+not_in_taskbar() {
+    dump "$1" | grep '^state' | grep -q '_NET_WM_STATE_SKIP_TASKBAR.*_NET_WM_STATE_SKIP_PAGER\|_NET_WM_STATE_SKIP_PAGER.*_NET_WM_STATE_SKIP_TASKBAR' ||
+        { dump "$1" | grep '^state'; return 1; }
+}
+equals() { [[ $1 == "$2" ]] || { echo "$1, not $2"; return 1; }; }
+near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2"; return 1; }; }
+
+# A zombie's head wholly on the stage, in root pixels ("X Y"), or nothing; one
+# of them at random, in case another window (a panel) covers some.
+zombie_head() {
+    dump "$strip" | awk -v x0="${WIN_X[$strip]}" -v y0="${WIN_Y[$strip]}" -v s="$S" \
+        -v w="$STRIP_W" -v seed="$RANDOM" '
+        $1 == "rect" && $3 <= 3 * s && $3 + $5 > 3 * s && $4 >= 3 * s && $2 >= 0 && $2 + $4 <= w {
+            heads[n++] = x0 + $2 + int($4 / 2) " " y0 + 3 * s
+        }
+        END { srand(seed); if (n) print heads[int(rand() * n)] }'
+}
+# click_zombie BUTTON: clicks a standing zombie's head.
+# The figures walk, so the pointer is put on a head first, and the button
+# pressed once the server says the strip is what lies under it: a click that
+# missed would land on the desktop, which takes the focus as it should.
+click_zombie() {
+    local attempt x y under strip_top
+    strip_top=$(look toplevel "$strip")
+    local until
+    until=$(e2e_after 3)
+    for attempt in 1 2 3 4 5 6 7 8; do
+        e2e_past "$until" && break
+        x= y=
+        read -r x y < <(zombie_head) || true
+        if [[ -n ${x:-} ]]; then
+            xdo mousemove "$x" "$y"
+            under=$(xdo getmouselocation --shell | sed -n 's/^WINDOW=//p')
+            if [[ -n $under && $(look toplevel "$under") == "$strip_top" ]]; then
+                xdo click "$1"
+                return 0
+            fi
+        fi
+        e2e_events_for 0.1 watch_event
+    done
+    # Some servers (XWayland) and window managers (icewm) name another window
+    # under the pointer: the head was there a moment ago, so click it.
+    [[ -n ${x:-} ]] || { echo "found no zombie's head on the stage"; return 1; }
+    xdo click "$1"
+}
+# fresh_balloon: until a balloon shows that has most of its time ahead of it
+# (the shortest answer time is 3 s).
+fresh_balloon() {
+    if balloon_shown && (($(e2e_now) - center_since < 1000000)); then return 0; fi
+    center=
+    wait_for 20 "no balloon" balloon_shown
+}
+# answer: Enter while the balloon shows destroys the speaker.
+answer() {
+    local before=$kills deadline
+    xdo key Return
+    deadline=$(e2e_after 3)
+    while ((kills == before)); do
+        if ! e2e_next "$deadline"; then
+            echo "Enter on balloon $E2E_BALLOONS destroyed no zombie (the focus is in $(look focus)," \
+                "the answer box in $(look toplevel "$box"))"
+            return 1
+        fi
+        watch_event
+    done
+}
+# the burst just set off: where its window lies and where its particles start.
+# False, checking nothing, for a speaker that stood half beyond a screen edge:
+# its burst point lies off the screen, and no burst shows.
+check_burst() {
+    local on_stage=$((speaker_x - E2E_STAGE_X))
+    if ((on_stage < 2 * S || on_stage > STRIP_W - 2 * S - 1)); then
+        e2e_note "the speaker stood at the stage's edge: its burst is not looked at"
+        return 1
+    fi
+    wait_for 3 "no burst window" eval '[[ -n $burst ]]'
+    local win=$burst
+    check "the figures stay on the screen while the burst starts" figures_shown
+    check "the burst window covers the stage down to the taskbar" equals \
+        "${WIN_X[$win]} ${WIN_Y[$win]} ${WIN_W[$win]} ${WIN_H[$win]}" \
+        "$E2E_STAGE_X $E2E_STAGE_Y $STRIP_W $((E2E_TASKBAR_TOP - E2E_STAGE_Y))"
+    local x y w h
+    read -r x y w h <<<"${first_shape[$win]:-0 0 0 0}"
+    check "the burst starts at the speaker's middle (x)" near $((WIN_X[$win] + x + w / 2)) "$speaker_x" $((12 * S))
+    check "the burst starts at the speaker's middle (y)" near $((WIN_Y[$win] + y + h / 2)) \
+        $((STRIP_TOP + STRIP_H / 2)) $((12 * S))
+    check "the burst window is not maximized" state_clean "$win"
+}
+# figures_shown: while a burst starts, the screen keeps showing the figures. A
+# strip shown again after the answer may miss a frame on the screen; figures
+# gone for a quarter of a second (three frames and more) have vanished.
+figures_shown() {
+    ((SCREENSHOTS)) || return 0
+    local deadline shown total share gone_since= longest=0 worst=100
+    deadline=$(e2e_after 1.2)
+    while ! e2e_past "$deadline"; do
+        if mapped "$strip" && read -r shown total < <(look onscreen "$strip" $STRIP_COLOUR) && ((total > 0)); then
+            share=$((shown * 100 / total))
+            ((share < worst)) && worst=$share
+            if ((share >= 60)); then
+                gone_since=
+            else
+                : "${gone_since:=$(e2e_now)}"
+                (($(e2e_now) - gone_since > longest)) && longest=$(($(e2e_now) - gone_since))
+            fi
+        fi
+        e2e_events_for 0.05 watch_event
+    done
+    ((longest < 250000)) || {
+        echo "for $((longest / 1000)) ms the screen showed less than 60% of the figures' pixels (at worst $worst%)"
+        return 1
+    }
+}
+
+e2e_start x
+wait_for 30 "no answer box, strip and balloon" eval 'mapped "$box" && mapped "$strip" && balloon_shown'
+e2e_events_for 0.3 watch_event  # the pieces' first pictures
+shot first-balloon
+
+# Where the windows lie, their outlines and their pictures.
+check "the strip lies on the primary monitor's taskbar, as wide as the monitor" equals \
+    "${WIN_X[$strip]} $((WIN_Y[$strip] + WIN_H[$strip])) ${WIN_W[$strip]} ${WIN_H[$strip]}" \
+    "$E2E_STAGE_X $E2E_TASKBAR_TOP $STRIP_W $STRIP_H"
+check "the strip's outline is whole figures in ${S}x$S blocks, standing on the taskbar's edge or rising from it" look strip "$strip" "$S"
+check "the answer box is the game's 110 x 47 pixels, enlarged $S times" equals "${WIN_W[$box]} ${WIN_H[$box]}" \
+    "$BOX_W $BOX_H"
+check "the answer box is centred on the stage" near "${WIN_X[$box]}" $((E2E_STAGE_X + (STRIP_W - BOX_W) / 2)) "$S"
+check "the answer box's outline is its picture's" look outline "$box" box "$S"
+check_within 1 "the answer box shows its picture around the text field" look picture "$box" box "$S" 17 11 83 15
+# The piece with the tail (8 pixels wide, the plain end 7) is on the speaker's
+# side. The pieces are resized one after another when the speaker turns, so
+# the server is asked afresh on every try.
+piece_art() {
+    local lw rw
+    lw=$(dump "$left" | awk '$1 == "geometry" { print $4 }') || return 1
+    rw=$(dump "$right" | awk '$1 == "geometry" { print $4 }') || return 1
+    case $1 in
+        left) if ((lw > rw)); then echo pop0; else echo pop2; fi ;;
+        right) if ((lw > rw)); then echo pop1; else echo pop3; fi ;;
+    esac
+}
+# piece_looks MODE PIECE [--screen]: the piece's outline or picture is its art's.
+piece_looks() {
+    local art win=${!2}
+    art=$(piece_art "$2") || return 1
+    if [[ $1 == outline ]]; then
+        look outline "$win" "$art" "$S"
+    else
+        look picture ${3:-} "$win" "$art" "$S"
+    fi
+}
+for piece in left right; do
+    check_within 1 "the balloon's $piece piece has its picture's outline" piece_looks outline $piece
+    check_within 1 "the balloon's $piece piece shows its picture" piece_looks picture $piece
+done
+# The pieces move one after another as the speaker walks: asked of the server
+# until one read finds them in a row.
+balloon_in_row() {
+    local lx ly lw lh cx cy cw ch rx ry rw rh
+    read -r _ lx ly lw lh < <(dump "$left" | grep '^geometry') || return 1
+    read -r _ cx cy cw ch < <(dump "$center" | grep '^geometry') || return 1
+    read -r _ rx ry rw rh < <(dump "$right" | grep '^geometry') || return 1
+    equals "$((lx + lw)) $((cx + cw)) $ry $((cy - ly)) $lh $ch $rh" "$cx $rx $ly $S $((18 * S)) $((15 * S)) $((18 * S))"
+}
+check_within 1 "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" \
+    balloon_in_row
+check "the answer box is in no taskbar or pager" not_in_taskbar "$box"
+for win in "$box" "$strip" "$center"; do
+    check "the $(label "$win") is neither maximized nor asking for attention" state_clean "$win"
+    check "the $(label "$win") names no hidden window as its owner" transient_sound "$win"
+done
+
+# A left click on a zombie takes nothing from the answer box: Enter still answers.
+fresh_balloon
+burst=
+check "a left click on a zombie's head" click_zombie 1
+burst_checked=
+if passes "Enter after a left click on a zombie destroys the speaker" answer && check_burst; then
+    burst_checked=1
+fi
+# And each new balloon leaves the focus where it is.
+fresh_balloon
+burst=
+if passes "Enter on a new balloon destroys its speaker" answer && [[ -z $burst_checked ]]; then
+    check_burst
+fi
+
+# The player's own window: an xterm, maximized and activated by the player.
+xterm -T vpq-player -bg white -fg white -geometry 60x10+200+200 -e sleep 600 &
+xterm_pid=$!
+xterm_win=$(timeout 10 xdotool search --sync --name '^vpq-player$' | head -n1) || e2e_fail "no xterm window"
+# The window manager may take a moment to manage the new window: ask again
+# until it is maximized.
+maximized() { dump "$xterm_win" | grep -q '^state.*_NET_WM_STATE_MAXIMIZED_HORZ'; }
+deadline=$(e2e_after 5)
+until maximized; do
+    e2e_past "$deadline" && e2e_fail "the window manager does not maximize the xterm"
+    wmctrl -i -r "$xterm_win" -b add,maximized_vert,maximized_horz
+    e2e_events_for 0.3 watch_event
+done
+xdo windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
+wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $(look focus))"
+center=
+wait_for 20 "no balloon while the xterm is active" balloon_shown
+e2e_events_for 0.1 watch_event  # the balloon's first frame
+# keeps_focus SECONDS WINDOW: the focus stays in the window all that time.
+keeps_focus() {
+    local deadline
+    deadline=$(e2e_after "$1")
+    while ! e2e_past "$deadline"; do
+        focus_on "$2" || { echo "the focus went to $(look focus)"; return 1; }
+        e2e_events_for 0.05 watch_event
+    done
+}
+check "the activated xterm keeps the keyboard focus while the new balloon shows" keeps_focus 1.5 "$xterm_win"
+shot xterm
+for win in "$strip" "$box" "$center" "$left" "$right"; do
+    check "the $(label "$win") lies above the maximized xterm" look above "$win" "$xterm_win"
+done
+if ((SCREENSHOTS)); then
+    onscreen_share() {
+        local shown total
+        read -r shown total < <(look onscreen "$strip" $STRIP_COLOUR) || return 1
+        # Most, not all: a panel that reserves no room (xfce's dock) may lie
+        # over a figure that walks beneath it.
+        ((total > 0 && shown * 100 >= total * 60)) || { echo "$shown of $total pixels show"; return 1; }
+    }
+    check_within 1 "the figures show over the maximized xterm" onscreen_share
+    for piece in strip box left right; do
+        check_within 1 "no shadow band of the $(label "${!piece}") on the xterm" \
+            look shadow "${!piece}" "$xterm_win" 255 255 255
+    done
+    check_within 1 "the balloon's left piece shows its picture on the screen" piece_looks picture left --screen
+    check_within 1 "the answer box shows its picture on the screen" look picture --screen \
+        "$box" box "$S" 17 11 83 15
+fi
+
+# The player clicks into the answer box and answers again.
+xdo mousemove $((WIN_X[$box] + 50 * S)) $((WIN_Y[$box] + 18 * S)) click 1
+box_focused() { wait_focus 3 "$box" || { echo "the focus is in $(look focus)"; return 1; }; }
+check "a click into the answer box gives it the keyboard focus" box_focused
+fresh_balloon
+burst=
+burst_over_xterm() {
+    local on_stage=$((speaker_x - E2E_STAGE_X))
+    ((on_stage >= 2 * S && on_stage <= STRIP_W - 2 * S - 1)) || return 0
+    wait_for 3 "no burst window over the xterm" eval '[[ -n $burst ]]'
+    check "the burst window lies above the maximized xterm" look above "$burst" "$xterm_win"
+}
+if passes "Enter after the click into the answer box destroys the speaker" answer; then
+    burst_over_xterm
+fi
+kill "$xterm_pid" 2>/dev/null || true
+
+# The version box, from the menu of a zombie: it takes the focus and Return closes it.
+# Tried for 20 s at most: a desktop whose server stays grabbed answers no tool.
+menu_open() {
+    local attempt deadline until
+    until=$(e2e_after 20)
+    for attempt in 1 2 3 4 5; do
+        e2e_past "$until" && break
+        click_zombie 3 || { e2e_events_for 0.2 watch_event; continue; }
+        deadline=$(e2e_after 2)
+        while e2e_next "$deadline"; do
+            watch_event
+            # The game's menu: a pop-up window of its own (another program's,
+            # a panel's, may open where a click missed).
+            [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]] &&
+                e2e_is VPQ && return 0
+            [[ $EV_KIND == map && ${EV[7]} == 1 ]] && ! e2e_is VPQ && xdo key Escape
+        done
+    done
+    return 1
+}
+menu_open || e2e_fail "a right click on a zombie opens no menu"
+shot menu
+xdo key Up Up Return
+version_opened() {
+    local deadline
+    deadline=$(e2e_after 5)
+    until mapped "$version"; do
+        e2e_next "$deadline" || { echo "no version box within 5 s of choosing it"; return 1; }
+        watch_event
+    done
+}
+if passes "the menu's version entry opens the version box" version_opened; then
+    e2e_events_for 0.3 watch_event
+    shot version-box
+    version_focused() { wait_focus 3 "$version" || { echo "the focus is in $(look focus)"; return 1; }; }
+    check "the version box opens with the keyboard focus" version_focused
+    check "the version box names no hidden window as its owner" transient_sound "$version"
+    xdo key Return
+    version_closed() {
+        local deadline
+        deadline=$(e2e_after 3)
+        while mapped "$version"; do
+            e2e_next "$deadline" || { echo "it is still open 3 s after Return"; return 1; }
+            watch_event
+        done
+    }
+    check "Return closes the version box" version_closed
+fi
+
+menu_open || e2e_fail "a right click on a zombie opens no menu"
+shot end-menu
+xdo key Up Return
+e2e_wait_exit 3
+((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
+
+((${#failures[@]})) || e2e_note "every check passed on $DESKTOP"
