@@ -11,7 +11,7 @@
 #                              (default: the bottom of _NET_WORKAREA)
 #   VPQ_DESKTOP_SCREENSHOTS    1 when the root's pixels show the screen (default 1)
 # and VPQ_DESKTOP_LOGS names the folder that holds each part's log (NAME.log).
-readonly desktop_deadline_seconds=${VPQ_DESKTOP_DEADLINE:-20}
+readonly desktop_deadline_seconds=${VPQ_DESKTOP_DEADLINE:-30}
 
 desktop_scratch=$(mktemp -d)
 readonly desktop_scratch

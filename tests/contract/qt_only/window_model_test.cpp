@@ -18,6 +18,19 @@ namespace {
 
 class WindowModel : public ContractTest {
   protected:
+    // The player's own program, with the keyboard: mapped, managed, activated
+    // (asked again now and then, as a loaded window manager may drop a request).
+    uint32_t ActiveEditor() {
+        const uint32_t editor = x.MapForeignWindow(100, 100, 400, 300);
+        EXPECT_TRUE(WaitFor([&] { return x.TopLevelOf(editor) != editor; })) << "never managed";
+        int nTries = 0;
+        EXPECT_TRUE(WaitFor([&] {
+            if (nTries++ % 100 == 0)
+                x.Activate(editor);
+            return x.InputFocus() == editor;
+        })) << "the editor never got the keyboard";
+        return editor;
+    }
     xprobe::XProbe x;
 };
 
@@ -107,9 +120,8 @@ TEST_F(WindowModel, ABackgroundProgramDoesNotTakeTheKeyboardBack) {
     box.SetFocus();  // the first showing of a program's window takes the foreground
     ASSERT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }));
 
-    const uint32_t editor = x.MapForeignWindow(100, 100, 400, 300);
-    x.Activate(editor);  // the player works in another program
-    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == editor; }));
+    const uint32_t editor = ActiveEditor();  // the player works in another program
+    ASSERT_FALSE(HasFailure());
     box.SetFocus();  // a new balloon
     probe.SyncWithWindowManager();
     EXPECT_TRUE(WaitFor([&] { return !box.HasFocus(); }, 200)) << "the edit has the keyboard";
@@ -133,9 +145,8 @@ TEST_F(WindowModel, ADialogOpensActiveAndReturnPressesItsDefaultButton) {
     box.Move(6000, 4500, 3000, 600);
     ShowAndWait(box);
     text.SetFocus();
-    const uint32_t editor = x.MapForeignWindow(100, 100, 400, 300);
-    x.Activate(editor);
-    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == editor; }));
+    const uint32_t editor = ActiveEditor();
+    ASSERT_FALSE(HasFailure());
 
     platform::Form dialog(platform::FormStyle::FixedDialog);
     dialog.Move(0, 0, 3945, 1125);
