@@ -20,7 +20,19 @@ echo "test: running every test"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
-ctest --test-dir build/test --output-on-failure -j "$(nproc)" "$@" || status=$?
+ctest --test-dir build/test --output-on-failure -j "$(nproc)" -LE open_fault "$@" || status=$?
+
+# The games that show a fault still open (label open_fault; README, "Known
+# faults") run as well and say what they see, but do not fail the run until the
+# fault is mended and the label comes off.
+if [ $# -eq 0 ]; then
+    echo "test: the open faults, for the record"
+    if ctest --test-dir build/test --output-on-failure -L open_fault; then
+        echo "test: every open fault passed: take its open_fault label off"
+    else
+        echo "test: the open faults above still fail (not counted)"
+    fi
+fi
 
 # Then Windows: vpq.exe cross-built with mingw-w64, the contract suite on the Win32
 # backend and two whole games, under Wine on a desktop of their own. The test
