@@ -45,6 +45,9 @@ set(vpq_open_faults_mutter
 set(vpq_open_faults_picom "${vpq_server_paint_case}")
 set(vpq_open_faults_xcompmgr "${vpq_server_paint_case}")
 set(vpq_open_faults_two-panels "")
+# Where even the rest is not yet steady: under fluxbox the suite passes and then
+# does not end; under mutter its keyboard cases fail now and then.
+set(vpq_open_fault_contracts fluxbox mutter)
 foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)
     add_test(NAME contract.qt.desktop.${desktop}
         COMMAND ${VPQ_RUN_DESKTOP} --desktop ${desktop} $<TARGET_FILE:vpq_contract_qt>)
@@ -52,10 +55,14 @@ foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)
     if(vpq_open_faults_${desktop})
         list(APPEND environment "GTEST_FILTER=-${vpq_open_faults_${desktop}}")
     endif()
+    set(labels contract qt desktop matrix)
+    if(desktop IN_LIST vpq_open_fault_contracts)
+        list(APPEND labels open_fault)
+    endif()
     # The suite takes seconds where it passes; 120 s bounds a desktop that hangs it.
     set_tests_properties(contract.qt.desktop.${desktop} PROPERTIES
         ENVIRONMENT "${environment}"
         TIMEOUT 120
         RESOURCE_LOCK desktop
-        LABELS "contract;qt;desktop;matrix")
+        LABELS "${labels}")
 endforeach()
