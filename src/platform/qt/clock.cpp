@@ -30,11 +30,6 @@ using Clock = std::chrono::steady_clock;
 // A lost connection is noticed this soon even if the socket says nothing.
 constexpr auto kWatchSlice = std::chrono::milliseconds(100);
 
-xcb_connection_t* X11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // Ends the game as Qt does when it finds the connection broken inside a yield,
 // with the same line, so the player reads one message wherever the game was.
 [[noreturn]] void EndForLostConnection(int nError) {
@@ -79,7 +74,7 @@ uint32_t timeGetTime() {
 // ends at once instead of sleeping through the rest of a pause first.
 void Sleep(uint32_t nMilliseconds) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(nMilliseconds);
-    if (xcb_connection_t* c = X11Connection()) {
+    if (xcb_connection_t* c = qt::x11::Connection()) {
         // What the frame asked of the X server after its yield (a balloon shown or
         // moved) reaches it before the game sleeps; usually nothing is left to send.
         xcb_flush(c);

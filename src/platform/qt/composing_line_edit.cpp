@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/display.h"
+#include "platform/qt/x11.h"
 
 namespace platform::qt {
 
@@ -24,8 +25,7 @@ namespace {
 // reparenting window manager Qt's own idea of it can stay at the frame's inside
 // (0, 0) for a whole run; the server's answer is always the real one.
 std::optional<QPoint> ServerOrigin(const QWindow& window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return std::nullopt;  // not on X11: Qt's own mapping is all there is
     const auto id = static_cast<xcb_window_t>(window.winId());
