@@ -235,17 +235,34 @@ fresh_balloon() {
 }
 # answer: Enter while the balloon shows destroys the speaker.
 answer() {
-    local before=$kills deadline
+    local before=$kills deadline age
+    age=$((($(e2e_now) - center_since) / 1000))
     xdo key Return
     deadline=$(e2e_after 3)
     while ((kills == before)); do
         if ! e2e_next "$deadline"; then
-            echo "Enter on balloon $E2E_BALLOONS destroyed no zombie (the focus is in $(look focus)," \
-                "the answer box in $(look toplevel "$box"))"
+            echo "Enter on balloon $E2E_BALLOONS, $age ms after it showed, destroyed no zombie" \
+                "(the focus is in $(look focus), the answer box in $(look toplevel "$box"))"
             return 1
         fi
         watch_event
     done
+}
+# click_then_answer: a left click on a zombie, then Enter. Aiming at a walking
+# figure takes a moment on a loaded machine; a balloon that has used up most of
+# its 3.5 s meanwhile would time out under the Enter, so a new one is taken.
+click_then_answer() {
+    local attempt
+    for attempt in 1 2 3; do
+        fresh_balloon
+        click_zombie 1 || return 1
+        if balloon_shown && (($(e2e_now) - center_since < 2000000)); then
+            answer
+            return
+        fi
+    done
+    echo "no click on a zombie within 2 s of a balloon in $attempt tries"
+    return 1
 }
 # the burst just set off: where its window lies and where its particles start.
 # False, checking nothing, for a speaker that stood half beyond a screen edge:
@@ -354,11 +371,9 @@ for win in "$box" "$strip" "$center"; do
 done
 
 # A left click on a zombie takes nothing from the answer box: Enter still answers.
-fresh_balloon
 burst=
-check "a left click on a zombie's head" click_zombie 1
 burst_checked=
-if passes "Enter after a left click on a zombie destroys the speaker" answer && check_burst; then
+if passes "Enter after a left click on a zombie destroys the speaker" click_then_answer && check_burst; then
     burst_checked=1
 fi
 # And each new balloon leaves the focus where it is.
