@@ -238,22 +238,23 @@ std::string XProbe::KeysymName(char32_t c) {
 }
 
 bool XProbe::SyncWithWindowManager(int nDeadlineMs) {
+    // Every window manager redirects the configuring of top-level windows and
+    // passes it on for a window it does not manage; it reads its events in turn,
+    // so once the scratch window has its new size, everything asked before is done.
+    // (Not every one answers a frame-extents request: fluxbox lists it and stays
+    // silent, kwin does not list it.)
     const xcb_window_t scratch = xcb_generate_id(connection_);
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, scratch, root_, 0, 0, 1, 1, 0,
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, scratch, root_, -10, -10, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = scratch;
-    request.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection_, 0, root_,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
+    const uint32_t width = 2;
+    xcb_configure_window(connection_, scratch, XCB_CONFIG_WINDOW_WIDTH, &width);
     xcb_flush(connection_);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nDeadlineMs);
     bool bAnswered = false;
     while (!bAnswered && std::chrono::steady_clock::now() < end) {
-        bAnswered = !Cardinals(scratch, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+        auto geometry = Owned(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, scratch), nullptr));
+        bAnswered = geometry && geometry->width == width;
         if (!bAnswered)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -108,7 +108,7 @@ class XProbe {
     static std::string KeysymName(char32_t c);
 
     // Returns once the window manager has handled every request made before the
-    // call (it answers a frame-extents request, queued behind them); false if it
+    // call (it passes on a configure request queued behind them); false if it
     // did not answer by the deadline.
     bool SyncWithWindowManager(int nDeadlineMs = 5000);
 

@@ -26,6 +26,11 @@ class TextBoxTest : public ContractTest {
         ShowAndWait(form);
         box.SetFocus();
         ASSERT_TRUE(WaitFor([&] { return box.HasFocus(); })) << "the text box never got the focus";
+        // The window manager hands the window the keyboard a little later (mutter
+        // tens of milliseconds after the program believes it has it): keys typed
+        // before then go elsewhere, as they would for a player.
+        ASSERT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }))
+            << "the window never got the keyboard";
     }
 
     // Sleeps: no window event may be handled meanwhile.
@@ -72,7 +77,6 @@ TEST_F(TextBoxTest, TypingStopsAtTheLengthCap) {
 }
 
 TEST_F(TextBoxTest, ShowingOrClickingAnotherFormLeavesTheKeyboardWithTheTextBox) {
-    ASSERT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }));
     // Right after the user typed, as when the game shows a balloon after an answer.
     probe.PressKey(box, {"Return", 13, 0});
     ASSERT_TRUE(WaitFor([&] { return !keys.empty(); }));

@@ -25,7 +25,14 @@ TEST_P(TaskbarTest, EveryShowingOfAFormStaysOutOfTaskbarAndPager) {
             EXPECT_TRUE(probe.SkipsPager(window));
         }
         form.Hide();
-        EXPECT_TRUE(WaitFor([&] { return !probe.Viewable(window); }));
+        // Shown again only once the window manager has let the window go, as a
+        // player opens a window again: mapped before then, it may keep the states
+        // of its last mapping, or lose some of those given to the new one.
+        EXPECT_TRUE(WaitFor([&] {
+            return !probe.Viewable(window) &&
+                   probe.Taskbar(window) == contract::TaskbarView::NotManaged;
+        }));
+        probe.SyncWithWindowManager();
     }
 }
 

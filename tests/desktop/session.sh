@@ -16,13 +16,32 @@ readonly desktop_deadline_seconds=${VPQ_DESKTOP_DEADLINE:-30}
 desktop_scratch=$(mktemp -d)
 readonly desktop_scratch
 desktop_pids=()
+# desktop_alive PID: the part has not ended (a part that ended and was not yet
+# waited for is a zombie, which kill -0 still finds).
+desktop_alive() {
+    local stat
+    { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+    stat=${stat##*) }
+    [[ ${stat%% *} != Z ]]
+}
+# desktop_stop PID: asks a part to end and waits for it; one that has not ended
+# within a few seconds is killed. (fluxbox talks to the X server from its SIGTERM
+# handler and deadlocks there when the signal comes during a round trip.)
+desktop_stop() {
+    local pid=$1 end=$((SECONDS + 5))
+    kill "$pid" 2>/dev/null || return 0
+    while desktop_alive "$pid" && ((SECONDS < end)); do sleep 0.02; done
+    if desktop_alive "$pid"; then
+        echo "run-desktop: part $pid did not end when asked; killed" >&2
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+# One part at a time, last first, so that each finds the ones it needs still there.
 desktop_cleanup() {
     local i
     for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
-        kill "${desktop_pids[i]}" 2>/dev/null || true
-    done
-    for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
-        wait "${desktop_pids[i]}" 2>/dev/null || true
+        desktop_stop "${desktop_pids[i]}"
     done
     rm -rf "$desktop_scratch"
 }

@@ -33,21 +33,14 @@ endforeach()
 # The cases that still fail on a desktop are open faults, named here one by one
 # (README, "Known faults"): that desktop's run leaves out only those, so every
 # other case is held to the contract there. A case fixed comes off its list.
-set(vpq_taskbar_cases "BothStyles/TaskbarTest.*")
-set(vpq_keyboard_cases
-    "TextBoxTest.ShowingOrClickingAnotherFormLeavesTheKeyboardWithTheTextBox:WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack:WindowModel.ADialogOpensActiveAndReturnPressesItsDefaultButton")
 set(vpq_server_paint_case "ServerWork.AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents")
-set(vpq_open_faults_fluxbox
-    "${vpq_taskbar_cases}:${vpq_keyboard_cases}:TextBoxTest.KeyDownArrivesOnlyInsideTheYieldWithTheGamesCode")
-set(vpq_open_faults_kwin "${vpq_taskbar_cases}:${vpq_keyboard_cases}:${vpq_server_paint_case}")
+set(vpq_open_faults_kwin "${vpq_server_paint_case}")
 set(vpq_open_faults_mutter
-    "BothStyles/TaskbarTest.*/FixedDialog:${vpq_server_paint_case}:TextBoxTest.KeyDownArrivesOnlyInsideTheYieldWithTheGamesCode:WindowModel.NoOutlinedWindowAsksForAShadow")
+    "BothStyles/TaskbarTest.*/FixedDialog:${vpq_server_paint_case}:WindowModel.NoOutlinedWindowAsksForAShadow")
 set(vpq_open_faults_picom "${vpq_server_paint_case}")
 set(vpq_open_faults_xcompmgr "${vpq_server_paint_case}")
-set(vpq_open_faults_two-panels "")
-# Where even the rest is not yet steady: under fluxbox the suite passes and then
-# does not end; under mutter its keyboard cases fail now and then.
-set(vpq_open_fault_contracts fluxbox mutter)
+# Desktops whose contract run as a whole is not yet steady.
+set(vpq_open_fault_contracts "")
 foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)
     add_test(NAME contract.qt.desktop.${desktop}
         COMMAND ${VPQ_RUN_DESKTOP} --desktop ${desktop} $<TARGET_FILE:vpq_contract_qt>)

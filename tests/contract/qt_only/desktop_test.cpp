@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "contract_probe.h"
 #include "platform/clock.h"
@@ -39,6 +43,25 @@ std::string Output(const std::string& sCommand) {
     return sOutput;
 }
 
+// The dump with the atoms of its state line in order: a window manager that
+// writes the state of a window itself (mutter does, even of an overlay) may list
+// them in any order.
+std::string WithStatesSorted(const std::string& sDump) {
+    std::istringstream lines(sDump);
+    std::string sSorted;
+    for (std::string sLine; std::getline(lines, sLine);) {
+        if (sLine.starts_with("state ")) {
+            std::istringstream words(sLine.substr(6));
+            std::vector<std::string> atoms{std::istream_iterator<std::string>(words), {}};
+            std::sort(atoms.begin(), atoms.end());
+            sLine = "state";
+            for (const std::string& sAtom : atoms) sLine += " " + sAtom;
+        }
+        sSorted += sLine + "\n";
+    }
+    return sSorted;
+}
+
 TEST(QtDesktop, ShapeDumpPrintsWhatTheServerHolds) {
     contract::Probe& probe = contract::TheProbe();
     platform::Form form;
@@ -52,10 +75,10 @@ TEST(QtDesktop, ShapeDumpPrintsWhatTheServerHolds) {
 
     const std::string sDump = Output(std::string(VPQ_SHAPE_DUMP) + " " +
                                      std::to_string(platform::qt::NativeWindowId(form)));
-    EXPECT_EQ(sDump,
+    EXPECT_EQ(WithStatesSorted(sDump),
               "geometry 100 200 40 30\n"
               "viewable 1\n"
-              "state _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER\n"
+              "state _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_SKIP_TASKBAR\n"
               "shaped 1\n"
               "rect 0 0 10 5\n"
               "rect 20 10 20 20\n");
