@@ -35,8 +35,7 @@ endforeach()
 # other case is held to the contract there. A case fixed comes off its list.
 set(vpq_server_paint_case "ServerWork.AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents")
 set(vpq_open_faults_kwin "${vpq_server_paint_case}")
-set(vpq_open_faults_mutter
-    "BothStyles/TaskbarTest.*/FixedDialog:${vpq_server_paint_case}:WindowModel.NoOutlinedWindowAsksForAShadow")
+set(vpq_open_faults_mutter "${vpq_server_paint_case}")
 set(vpq_open_faults_picom "${vpq_server_paint_case}")
 set(vpq_open_faults_xcompmgr "${vpq_server_paint_case}")
 # Desktops whose contract run as a whole is not yet steady.

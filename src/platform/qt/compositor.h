@@ -1,7 +1,8 @@
 // What compositors read of the program's windows. An overlay says of itself that
 // it draws no shadow (x11::MarkOverlay); a managed window cut to an outline (the
 // answer box) lies in the window manager's frame, which a compositor shadows as
-// a whole rectangle: the frame is marked once the window manager has made it.
+// a whole rectangle: the frame is marked once the window manager has made it
+// (the window itself, under a manager that frames no borderless window).
 #pragma once
 
 #include <QWidget>

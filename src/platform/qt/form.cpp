@@ -18,8 +18,9 @@ namespace platform {
 namespace {
 
 // No window of the program is transient for another: Qt would point such a hint
-// at its leader window, which is never mapped. A dialog says what it is by its
-// window type instead.
+// at its leader window, which is never mapped. Nor is a fixed dialog typed as a
+// dialog: mutter puts a dialog without a transient parent in the taskbar, whatever
+// it asks; as a normal window it stays out of taskbars everywhere.
 Qt::WindowFlags FlagsFor(FormStyle style, bool bOverlay) {
     if (style == FormStyle::FixedDialog)
         return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -36,8 +37,6 @@ void CreateNative(qt::FormWidget& widget, FormStyle style, bool bOverlay) {
     widget.winId();
     if (bOverlay)
         qt::x11::MarkOverlay(widget);
-    else if (style == FormStyle::FixedDialog)
-        qt::x11::MarkDialog(widget);
 }
 
 }  // namespace

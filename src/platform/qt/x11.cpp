@@ -175,8 +175,17 @@ bool MarkFrameWithoutShadow(QWidget& window) {
             break;
         frame = parent;
     }
-    if (frame == static_cast<xcb_window_t>(window.winId()))
-        return false;  // not reparented (yet)
+    if (frame == static_cast<xcb_window_t>(window.winId())) {
+        // A reparenting window manager maps the window only inside its frame; one
+        // that frames nothing (mutter, for a borderless window) maps it on the
+        // root, where it is its own top-level.
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, frame), nullptr);
+        const bool bMapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (!bMapped)
+            return false;  // not taken on (yet)
+    }
     const uint32_t nNoShadow = 0;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, frame, NamedAtom(c, "_COMPTON_SHADOW"),
                         XCB_ATOM_CARDINAL, 32, 1, &nNoShadow);

@@ -36,7 +36,8 @@ int DeviceScale(const QWidget& window);
 // no shadow (the outline is the whole figure).
 void MarkOverlay(QWidget& window);
 // Tells compositors that the window manager's frame around a managed window
-// draws no shadow; false while the window has no frame yet.
+// draws no shadow, or the window itself where the manager frames it not; false
+// while the manager has not yet taken the window on.
 bool MarkFrameWithoutShadow(QWidget& window);
 // Tells the window manager that a managed window is a dialog; Qt would only say
 // so with a transient-for hint pointing at a window that is never mapped.

@@ -52,7 +52,7 @@ TEST_F(WindowModel, EachKindOfFormTellsTheWindowManagerWhatItIs) {
          false,
          true,
          {"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_NORMAL"}},
-        {"dialog", dialog, false, true, {"_NET_WM_WINDOW_TYPE_DIALOG"}},
+        {"dialog", dialog, false, true, {"_NET_WM_WINDOW_TYPE_NORMAL"}},
     };
     for (const auto& kind : kinds) {
         kind.form.Move(1500, 1500, 1500, 1500);
