@@ -16,6 +16,7 @@
 
 #include "platform/process.h"
 #include "platform/qt/compositor.h"
+#include "platform/qt/connection_loss.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/stacking.h"
@@ -30,13 +31,6 @@ using Clock = std::chrono::steady_clock;
 // A lost connection is noticed this soon even if the socket says nothing.
 constexpr auto kWatchSlice = std::chrono::milliseconds(100);
 
-// Ends the game as Qt does when it finds the connection broken inside a yield,
-// with the same line, so the player reads one message wherever the game was.
-[[noreturn]] void EndForLostConnection(int nError) {
-    std::fprintf(stderr, "The X11 connection broke (error %d). Did the X11 server die?\n", nError);
-    EndProcess(1);
-}
-
 // Waits until the deadline or until the X server goes away. Only the hang-up is
 // asked for: events arriving are Qt's reader thread's business, and waking for
 // them would turn the sleep into a spin.
@@ -44,7 +38,7 @@ void SleepWatching(xcb_connection_t* c, Clock::time_point deadline) {
     const int fd = xcb_get_file_descriptor(c);
     for (;;) {
         if (const int nError = xcb_connection_has_error(c))
-            EndForLostConnection(nError);
+            qt::EndForLostConnection(nError);
         const auto now = Clock::now();
         if (now >= deadline)
             return;
@@ -57,7 +51,7 @@ void SleepWatching(xcb_connection_t* c, Clock::time_point deadline) {
         if (ppoll(&watched, 1, &timeout, nullptr) > 0 &&
             (watched.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0) {
             const int nError = xcb_connection_has_error(c);
-            EndForLostConnection(nError != 0 ? nError : XCB_CONN_ERROR);
+            qt::EndForLostConnection(nError != 0 ? nError : XCB_CONN_ERROR);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/picture.h"
+#include "platform/qt/connection_loss.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/fonts.h"
@@ -33,7 +34,8 @@ void StartUp(int argc, char** argv) {
     }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    static int nArgc = argc;  // QApplication keeps a reference to it
+    qt::EndLikeTheGameWhenQtLosesTheServer();  // also while QApplication connects
+    static int nArgc = argc;                   // QApplication keeps a reference to it
     static QApplication* application = new QApplication(nArgc, argv);
     application->setQuitOnLastWindowClosed(false);
     application->setApplicationName(QStringLiteral("VPQ"));
