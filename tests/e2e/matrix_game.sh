@@ -462,9 +462,10 @@ menu_open() {
         while e2e_next "$deadline"; do
             watch_event
             # The game's menu: a pop-up window of its own (another program's,
-            # a panel's, may open where a click missed).
-            [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]] &&
-                e2e_is VPQ && return 0
+            # a panel's, may open where a click missed), not the strip shown
+            # again after the last answer or a burst.
+            [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 &&
+                $EV_WIN != "$strip" ]] && e2e_is VPQ && ! e2e_is Form2 && return 0
             [[ $EV_KIND == map && ${EV[7]} == 1 ]] && ! e2e_is VPQ && xdo key Escape
         done
     done

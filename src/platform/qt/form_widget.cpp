@@ -33,6 +33,11 @@ int32_t ButtonCode(Qt::MouseButton button) {
 
 FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
+    // An overlay has a visual with alpha, every pixel of it opaque: it looks the
+    // same without a compositor, and a compositor that shadows every window of
+    // the screen's own visual as a whole rectangle (xcompmgr) leaves it alone.
+    if (flags.testFlag(Qt::BypassWindowManagerHint))
+        setAttribute(Qt::WA_TranslucentBackground);
 }
 
 // Held at the device's resolution, so printed text is as sharp as the desktop
@@ -93,9 +98,9 @@ bool FormWidget::ShowsOnlyItsColour() const {
     return !HasContent(*this) && findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
-bool FormWidget::ServerCanPaint() const {
+bool FormWidget::ServerCanPaint() {
     return findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
-           (!HasContent(*this) || ServerWindow::CanHoldImage(size() * x11::DeviceScale(*this)));
+           (!HasContent(*this) || server.CanHoldImage(*this, size() * x11::DeviceScale(*this)));
 }
 
 void FormWidget::UpdatePaintMode() {
