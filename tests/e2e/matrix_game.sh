@@ -471,9 +471,15 @@ menu_open() {
     done
     return 1
 }
+# An open menu takes the keys once it holds the keyboard grabbed, which some
+# window managers' servers make it wait for a moment after it shows.
+menu_keys() {
+    check_within 2 "the menu holds the keyboard" look grabbed
+    xdo key "$@"
+}
 menu_open || e2e_fail "a right click on a zombie opens no menu"
 shot menu
-xdo key Up Up Return
+menu_keys Up Up Return
 version_opened() {
     local deadline
     deadline=$(e2e_after 5)
@@ -502,7 +508,7 @@ fi
 
 menu_open || e2e_fail "a right click on a zombie opens no menu"
 shot end-menu
-xdo key Up Return
+menu_keys Up Return
 e2e_wait_exit 3
 ((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
 
