@@ -7,7 +7,7 @@ target_link_libraries(vpq_matrix_look PRIVATE vpq_with_headless x_probe)
 
 # Desktops whose game still shows an open fault (README, "Known faults"): their
 # games run and report, but test.sh does not count them until the fault is mended.
-set(vpq_open_fault_games mutter xcompmgr)
+set(vpq_open_fault_games)
 
 file(GLOB matrix_desktops CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/desktop/desktops/*.sh)
 foreach(desktop_file ${matrix_desktops})
@@ -36,14 +36,13 @@ endforeach()
 set(vpq_taskbar_cases "BothStyles/TaskbarTest.*")
 set(vpq_keyboard_cases
     "TextBoxTest.ShowingOrClickingAnotherFormLeavesTheKeyboardWithTheTextBox:WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack:WindowModel.ADialogOpensActiveAndReturnPressesItsDefaultButton")
-set(vpq_server_paint_case "ServerWork.AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents")
 set(vpq_open_faults_fluxbox
     "${vpq_taskbar_cases}:${vpq_keyboard_cases}:TextBoxTest.KeyDownArrivesOnlyInsideTheYieldWithTheGamesCode")
-set(vpq_open_faults_kwin "${vpq_taskbar_cases}:${vpq_keyboard_cases}:${vpq_server_paint_case}")
+set(vpq_open_faults_kwin "${vpq_taskbar_cases}:${vpq_keyboard_cases}")
 set(vpq_open_faults_mutter
-    "BothStyles/TaskbarTest.*/FixedDialog:${vpq_server_paint_case}:TextBoxTest.KeyDownArrivesOnlyInsideTheYieldWithTheGamesCode:WindowModel.NoOutlinedWindowAsksForAShadow")
-set(vpq_open_faults_picom "${vpq_server_paint_case}")
-set(vpq_open_faults_xcompmgr "${vpq_server_paint_case}")
+    "BothStyles/TaskbarTest.*/FixedDialog:TextBoxTest.KeyDownArrivesOnlyInsideTheYieldWithTheGamesCode:WindowModel.NoOutlinedWindowAsksForAShadow")
+set(vpq_open_faults_picom "")
+set(vpq_open_faults_xcompmgr "")
 set(vpq_open_faults_two-panels "")
 # Where even the rest is not yet steady: under fluxbox the suite passes and then
 # does not end; under mutter its keyboard cases fail now and then.
