@@ -32,9 +32,6 @@
 //       The root's child that holds the window (0x hex).
 //   vpq_matrix_look focus
 //       The root's child that holds the keyboard focus (0x0 for none).
-//   vpq_matrix_look grabbed
-//       Whether some client holds the keyboard grabbed (an open menu does):
-//       keys typed now go to it, wherever the focus is.
 //
 // ART is box, defeat, win (the stored shapes) or pop0 to pop3 (the balloon's end
 // pieces). A failed check prints what differs. Exit status: 0 yes, 1 no, 2 bad
@@ -484,22 +481,6 @@ class Look {
 
     uint32_t Focus() { return TopLevel(probe_.InputFocus()); }
 
-    // Tries to grab the keyboard itself: the server refuses while another holds it.
-    int Grabbed() {
-        auto reply = Owned(
-            xcb_grab_keyboard_reply(c_,
-                                    xcb_grab_keyboard(c_, 0, root_, XCB_CURRENT_TIME,
-                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-                                    nullptr));
-        if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
-            xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
-            xcb_flush(c_);
-            std::printf("nobody holds the keyboard grabbed\n");
-            return 1;
-        }
-        return reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED ? 0 : 1;
-    }
-
   private:
     std::optional<Mask> WindowMask(uint32_t window) {
         const auto geometry = probe_.RootGeometry(window);
@@ -579,8 +560,6 @@ int main(int argc, char** argv) {
         std::printf("0x%x\n", look.TopLevel(Number(argv[2])));
         return 0;
     }
-    if (sMode == "grabbed" && argc == 2)
-        return look.Grabbed();
     if (sMode == "focus" && argc == 2) {
         std::printf("0x%x\n", look.Focus());
         return 0;
