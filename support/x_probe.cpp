@@ -352,6 +352,12 @@ std::vector<uint32_t> XProbe::RootImage(const Rect& area) {
     return pixels;
 }
 
+bool XProbe::CompositorRunning() {
+    auto owner = Owned(xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, Atom("_NET_WM_CM_S0")), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
 std::optional<uint8_t> XProbe::Depth(uint32_t window) {
     auto geometry =
         Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));

@@ -8,6 +8,7 @@
 
 #include "platform/display.h"
 #include "platform/form.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/x11.h"
@@ -33,10 +34,12 @@ int32_t ButtonCode(Qt::MouseButton button) {
 
 FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
-    // An overlay has a visual with alpha, every pixel of it opaque: it looks the
-    // same without a compositor, and a compositor that shadows every window of
+    // Under a compositor an overlay has a visual with alpha, every pixel of it
+    // opaque: it looks the same, and a compositor that shadows every window of
     // the screen's own visual as a whole rectangle (xcompmgr) leaves it alone.
-    if (flags.testFlag(Qt::BypassWindowManagerHint))
+    // Without one it has the screen's own: the X server would otherwise compose
+    // each change of a window with alpha into the screen itself.
+    if (flags.testFlag(Qt::BypassWindowManagerHint) && compositor::Running())
         setAttribute(Qt::WA_TranslucentBackground);
 }
 

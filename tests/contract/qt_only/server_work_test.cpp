@@ -153,11 +153,12 @@ TEST_F(ServerWork, AWindowWithAPictureButNoControlsIsPaintedByTheServerToo) {
     x.MakeOverlay(window, false);
 }
 
-// An overlay has a visual with alpha, so that a compositor which shadows every
-// window of the screen's own visual as a whole rectangle leaves it alone; every
-// pixel it shows is opaque, so it looks the same with and without one. Read
-// from the window itself: what the server holds, whatever a compositor shows.
-TEST_F(ServerWork, AnOverlaysPixelsHaveAlphaAndAreOpaque) {
+// Under a compositor an overlay has a visual with alpha, so that a compositor
+// which shadows every window of the screen's own visual as a whole rectangle
+// leaves it alone, and every pixel it shows is opaque, so it looks the same.
+// Without one it has the screen's own visual, which costs the X server less.
+// Read from the window itself: what the server holds, whatever is shown.
+TEST_F(ServerWork, AnOverlayHasAlphaUnderACompositorAndIsOpaque) {
     struct Case {
         const char* what;
         bool bPicture;
@@ -180,7 +181,9 @@ TEST_F(ServerWork, AnOverlaysPixelsHaveAlphaAndAreOpaque) {
                   0);
         form.Show();
         ASSERT_TRUE(ShownOnScreen(form));
-        EXPECT_EQ(x.Depth(window), std::optional<uint8_t>(32));
+        const bool bAlpha = x.CompositorRunning();
+        EXPECT_EQ(x.Depth(window), std::optional<uint8_t>(bAlpha ? 32 : 24));
+        const uint32_t nCompared = bAlpha ? 0xFFFFFFFFu : 0xFFFFFFu;  // no alpha byte at 24
         // Inside the outline: the picture at the top-left, the colour elsewhere.
         auto Expected = [&](int nX, int nY) -> std::optional<uint32_t> {
             const bool bInside = (nX < 10 && nY < 10) || (nX >= 20 && nY >= 15);
@@ -197,7 +200,7 @@ TEST_F(ServerWork, AnOverlaysPixelsHaveAlphaAndAreOpaque) {
                 for (int nX = 0; nX < 30; ++nX) {
                     const uint32_t pixel = pixels[static_cast<size_t>(nY * 30 + nX)];
                     if (const std::optional<uint32_t> want = Expected(nX, nY);
-                        want && pixel != *want) {
+                        want && (pixel & nCompared) != (*want & nCompared)) {
                         char sText[64];
                         std::snprintf(sText, sizeof sText, "%d,%d holds %08x, not %08x", nX, nY,
                                       pixel, *want);
