@@ -348,9 +348,29 @@ void XProbe::Activate(uint32_t window) {
 }
 
 std::vector<uint32_t> XProbe::RootImage(const Rect& area) {
+    std::vector<uint32_t> pixels = WindowImage(root_, area);
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+bool XProbe::CompositorRunning() {
+    auto owner = Owned(xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, Atom("_NET_WM_CM_S0")), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
+std::optional<uint8_t> XProbe::Depth(uint32_t window) {
+    auto geometry =
+        Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    return geometry->depth;
+}
+
+std::vector<uint32_t> XProbe::WindowImage(uint32_t window, const Rect& area) {
     auto reply = Owned(xcb_get_image_reply(
         connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(area.x),
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(area.x),
                       static_cast<int16_t>(area.y), static_cast<uint16_t>(area.width),
                       static_cast<uint16_t>(area.height), ~0u),
         nullptr));
@@ -358,9 +378,7 @@ std::vector<uint32_t> XProbe::RootImage(const Rect& area) {
     if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < nPixels * 4)
         return {};
     const auto* data = reinterpret_cast<const uint32_t*>(xcb_get_image_data(reply.get()));
-    std::vector<uint32_t> pixels(data, data + nPixels);
-    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
-    return pixels;
+    return std::vector<uint32_t>(data, data + nPixels);
 }
 
 void XProbe::Raise(uint32_t window) {

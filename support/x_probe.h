@@ -93,6 +93,14 @@ class XProbe {
     // What the screen shows in a rectangle of the root, row by row, as 0xRRGGBB
     // (a 24-bit true-colour screen); empty if it cannot be read.
     std::vector<uint32_t> RootImage(const Rect& area);
+    // Whether a compositing manager holds the screen's _NET_WM_CM_S0 selection.
+    bool CompositorRunning();
+    // The window's depth in bits (24, or 32 for a visual with alpha).
+    std::optional<uint8_t> Depth(uint32_t window);
+    // The window's own pixels in a rectangle of it, row by row, as the server holds
+    // them (0xAARRGGBB for a depth of 32; the top byte means nothing at 24),
+    // whatever a compositor makes of them; empty if they cannot be read.
+    std::vector<uint32_t> WindowImage(uint32_t window, const Rect& area);
     // Puts a window of the root on top of its siblings.
     void Raise(uint32_t window);
 

@@ -7,7 +7,7 @@ target_link_libraries(vpq_matrix_look PRIVATE vpq_with_headless x_probe)
 
 # Desktops whose game still shows an open fault (README, "Known faults"): their
 # games run and report, but test.sh does not count them until the fault is mended.
-set(vpq_open_fault_games mutter xcompmgr)
+set(vpq_open_fault_games)
 
 file(GLOB matrix_desktops CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/desktop/desktops/*.sh)
 foreach(desktop_file ${matrix_desktops})
@@ -33,11 +33,8 @@ endforeach()
 # The cases that still fail on a desktop are open faults, named here one by one
 # (README, "Known faults"): that desktop's run leaves out only those, so every
 # other case is held to the contract there. A case fixed comes off its list.
-set(vpq_server_paint_case "ServerWork.AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents")
-set(vpq_open_faults_kwin "${vpq_server_paint_case}")
-set(vpq_open_faults_mutter "${vpq_server_paint_case}")
-set(vpq_open_faults_picom "${vpq_server_paint_case}")
-set(vpq_open_faults_xcompmgr "${vpq_server_paint_case}")
+# None fails today; a case that starts to fail on one desktop only is named in
+# vpq_open_faults_<desktop>, a colon-separated list of cases.
 # Desktops whose contract run as a whole is not yet steady.
 set(vpq_open_fault_contracts "")
 foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)

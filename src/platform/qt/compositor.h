@@ -1,4 +1,5 @@
-// What compositors read of the program's windows. An overlay says of itself that
+// What compositors read of the program's windows, and whether one runs. An
+// overlay made while one runs has a visual with alpha. An overlay says of itself that
 // it draws no shadow (x11::MarkOverlay); a managed window cut to an outline (the
 // answer box) lies in the window manager's frame, which a compositor shadows as
 // a whole rectangle: the frame is marked once the window manager has made it
@@ -8,6 +9,10 @@
 #include <QWidget>
 
 namespace platform::qt::compositor {
+
+// Whether a compositing manager runs on the program's screen now (it holds the
+// screen's _NET_WM_CM_S0 selection). False when not on X11.
+bool Running();
 
 // The window is shown managed and cut to an outline.
 void OutlinedWindowShown(QWidget& window);

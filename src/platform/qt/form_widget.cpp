@@ -8,6 +8,7 @@
 
 #include "platform/display.h"
 #include "platform/form.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/x11.h"
@@ -33,6 +34,13 @@ int32_t ButtonCode(Qt::MouseButton button) {
 
 FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
+    // Under a compositor an overlay has a visual with alpha, every pixel of it
+    // opaque: it looks the same, and a compositor that shadows every window of
+    // the screen's own visual as a whole rectangle (xcompmgr) leaves it alone.
+    // Without one it has the screen's own: the X server would otherwise compose
+    // each change of a window with alpha into the screen itself.
+    if (flags.testFlag(Qt::BypassWindowManagerHint) && compositor::Running())
+        setAttribute(Qt::WA_TranslucentBackground);
 }
 
 // Held at the device's resolution, so printed text is as sharp as the desktop
@@ -93,9 +101,9 @@ bool FormWidget::ShowsOnlyItsColour() const {
     return !HasContent(*this) && findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
-bool FormWidget::ServerCanPaint() const {
+bool FormWidget::ServerCanPaint() {
     return findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
-           (!HasContent(*this) || ServerWindow::CanHoldImage(size() * x11::DeviceScale(*this)));
+           (!HasContent(*this) || server.CanHoldImage(*this, size() * x11::DeviceScale(*this)));
 }
 
 void FormWidget::UpdatePaintMode() {

@@ -56,7 +56,7 @@ class FormWidget : public QWidget {
     // So is a window without controls that shows a picture, text or lines (the
     // balloon's pieces): what Qt would paint is the window's background image,
     // sent once a change, and the server paints whatever uncovers the window.
-    bool ServerCanPaint() const;
+    bool ServerCanPaint();
     // Leaves such a window to the X server, and any other to Qt.
     void UpdatePaintMode();
     // The picture, text or lines changed: Qt paints them anew, or the server gets

@@ -11,7 +11,8 @@ namespace platform::qt {
 
 namespace {
 
-// The program's windows use the screen's true-colour visual: 8 bits a channel.
+// The program's windows use a true-colour visual of 8 bits a channel: the
+// screen's own, or, for an overlay, one with alpha, which is always opaque.
 uint32_t PixelOf(const QColor& colour) {
     return 0xFF000000u | (static_cast<uint32_t>(colour.red()) << 16) |
            (static_cast<uint32_t>(colour.green()) << 8) | static_cast<uint32_t>(colour.blue());
@@ -45,6 +46,30 @@ void ServerWindow::Follow(QWidget& window) {
     nWindow_ = id;
     bOutlineKnown_ = false;
     bQtEventMaskKnown_ = false;
+    nDepth_ = 0;
+    // A graphics context serves drawables of one depth: the new window gets its own.
+    if (nGc_ != 0) {
+        if (xcb_connection_t* c = x11::Connection())
+            xcb_free_gc(c, nGc_);
+        nGc_ = 0;
+        bGcColourKnown_ = false;
+    }
+}
+
+// Asked of the server once a native window: Qt gives an overlay a visual with
+// alpha where the screen has one, and the screen's own elsewhere.
+uint8_t ServerWindow::Depth(QWidget& window) {
+    Follow(window);
+    if (nDepth_ != 0)
+        return nDepth_;
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return 0;
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, nWindow_), nullptr);
+    nDepth_ = geometry != nullptr ? geometry->depth : 0;
+    std::free(geometry);
+    return nDepth_;
 }
 
 bool ServerWindow::SetOutline(QWidget& window, const std::vector<DeviceRect>& rects,
@@ -90,6 +115,7 @@ void ServerWindow::Fill(QWidget& window, const QColor& colour) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr || !window.isVisible())
         return;  // a window being mapped is painted from its background
+    Follow(window);
     const uint32_t pixel = PixelOf(colour);
     if (nGc_ == 0) {
         nGc_ = xcb_generate_id(c);
@@ -100,23 +126,31 @@ void ServerWindow::Fill(QWidget& window, const QColor& colour) {
     }
     bGcColourKnown_ = true;
     nGcPixel_ = pixel;
-    // The whole window, at any scale: the server cuts it to what the outline shows.
-    const xcb_rectangle_t all{0, 0, 0x7FFF, 0x7FFF};
+    // The whole window in device pixels; the server cuts it to what the outline
+    // shows. Never larger: the server reports the damage of a fill to compositors
+    // in 16-bit screen coordinates, and a rectangle that overflows them once moved
+    // to the window's place is reported as no damage at all, so a compositor
+    // would never show the new pixels.
+    const int nScale = x11::DeviceScale(window);
+    const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(window.width() * nScale),
+                              static_cast<uint16_t>(window.height() * nScale)};
     xcb_poly_fill_rectangle(c, IdOf(window), nGc_, 1, &all);
 }
 
-bool ServerWindow::CanHoldImage(const QSize& size) {
+bool ServerWindow::CanHoldImage(QWidget& window, const QSize& size) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr || size.isEmpty())
         return false;
-    static const bool bThirtyTwoBits = [c] {
-        const xcb_setup_t* setup = xcb_get_setup(c);
-        const uint8_t nDepth = xcb_setup_roots_iterator(setup).data->root_depth;
-        for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it))
-            if (it.data->depth == nDepth)
-                return nDepth == 24 && it.data->bits_per_pixel == 32;
+    // An image of 32-bit pixels, 0xAARRGGBB, is the window's own pixels as they
+    // are: 24 bits of colour (the alpha byte is ignored) or 32 with alpha.
+    const uint8_t nDepth = Depth(window);
+    if (nDepth != 24 && nDepth != 32)
         return false;
-    }();
+    bool bThirtyTwoBits = false;
+    for (auto it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); it.rem > 0;
+         xcb_format_next(&it))
+        if (it.data->depth == nDepth)
+            bThirtyTwoBits = it.data->bits_per_pixel == 32;
     const uint64_t nBytes =
         uint64_t{4} * static_cast<uint64_t>(size.width()) * static_cast<uint64_t>(size.height());
     return bThirtyTwoBits && nBytes + 64 <= uint64_t{4} * xcb_get_maximum_request_length(c);
@@ -126,12 +160,16 @@ void ServerWindow::SetBackgroundImage(QWidget& window, const QImage& image) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return;
+    // Opaque, alpha 0xFF, as a window of 32 bits must have it.
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const uint8_t nDepth = Depth(window);
     if (nPixmap_ != 0)
         xcb_free_pixmap(c, nPixmap_);
     nPixmap_ = xcb_generate_id(c);
     const xcb_window_t id = IdOf(window);
-    xcb_create_pixmap(c, 24, nPixmap_, id, static_cast<uint16_t>(pixels.width()),
+    // Of the window's depth: a background pixmap and the window's graphics
+    // context match the window's depth or the server refuses them.
+    xcb_create_pixmap(c, nDepth, nPixmap_, id, static_cast<uint16_t>(pixels.width()),
                       static_cast<uint16_t>(pixels.height()));
     if (nGc_ == 0) {
         nGc_ = xcb_generate_id(c);
@@ -142,7 +180,7 @@ void ServerWindow::SetBackgroundImage(QWidget& window, const QImage& image) {
     }
     xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, nPixmap_, nGc_,
                   static_cast<uint16_t>(pixels.width()), static_cast<uint16_t>(pixels.height()), 0,
-                  0, 0, 24, static_cast<uint32_t>(pixels.sizeInBytes()), pixels.constBits());
+                  0, 0, nDepth, static_cast<uint32_t>(pixels.sizeInBytes()), pixels.constBits());
     xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXMAP, &nPixmap_);
 }
 

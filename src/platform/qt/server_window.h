@@ -54,9 +54,9 @@ class ServerWindow {
 
     // A window with a picture, text or lines but no controls: the server paints it
     // from this image, its background, whatever uncovers it. False when the image
-    // cannot be the window's background (the screen's pixels are not 32 bits, or
+    // cannot be the window's background (the window's pixels are not 32 bits, or
     // it is too large for one request); Qt must paint the window then.
-    static bool CanHoldImage(const QSize& size);
+    bool CanHoldImage(QWidget& window, const QSize& size);
     void SetBackgroundImage(QWidget& window, const QImage& image);
     // Paints the whole shown window from its background image now.
     void Repaint(QWidget& window);
@@ -79,6 +79,10 @@ class ServerWindow {
     uint32_t nGcPixel_ = 0;
     uint32_t nQtEventMask_ = 0;
     bool bQtEventMaskKnown_ = false;
+    uint8_t nDepth_ = 0;  // 0 until asked
+
+    // The window's depth: 24, or 32 for a window with alpha.
+    uint8_t Depth(QWidget& window);
 
     // Forgets what was sent to a native window that Qt has since replaced.
     void Follow(QWidget& window);

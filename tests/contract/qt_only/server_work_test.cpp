@@ -6,8 +6,11 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "contract_probe.h"
 #include "platform/clock.h"
@@ -148,6 +151,67 @@ TEST_F(ServerWork, AWindowWithAPictureButNoControlsIsPaintedByTheServerToo) {
 
     form.Hide();
     x.MakeOverlay(window, false);
+}
+
+// Under a compositor an overlay has a visual with alpha, so that a compositor
+// which shadows every window of the screen's own visual as a whole rectangle
+// leaves it alone, and every pixel it shows is opaque, so it looks the same.
+// Without one it has the screen's own visual, which costs the X server less.
+// Read from the window itself: what the server holds, whatever is shown.
+TEST_F(ServerWork, AnOverlayHasAlphaUnderACompositorAndIsOpaque) {
+    struct Case {
+        const char* what;
+        bool bPicture;
+    };
+    for (const Case& c :
+         {Case{"a window of only its colour", false}, Case{"a window with a picture", true}}) {
+        SCOPED_TRACE(c.what);
+        platform::Form form;
+        Place(form);
+        const uint32_t window = platform::qt::NativeWindowId(form);
+        form.SetBackColor(platform::RGB(0, 0, 200));
+        if (c.bPicture) {
+            auto picture = std::make_shared<platform::Picture>();
+            picture->nWidth = 4;
+            picture->nHeight = 2;
+            picture->pixels.assign(8, platform::RGB(200, 0, 0));
+            form.SetPicture(picture);
+        }
+        ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true),
+                  0);
+        form.Show();
+        ASSERT_TRUE(ShownOnScreen(form));
+        const bool bAlpha = x.CompositorRunning();
+        EXPECT_EQ(x.Depth(window), std::optional<uint8_t>(bAlpha ? 32 : 24));
+        const uint32_t nCompared = bAlpha ? 0xFFFFFFFFu : 0xFFFFFFu;  // no alpha byte at 24
+        // Inside the outline: the picture at the top-left, the colour elsewhere.
+        auto Expected = [&](int nX, int nY) -> std::optional<uint32_t> {
+            const bool bInside = (nX < 10 && nY < 10) || (nX >= 20 && nY >= 15);
+            if (!bInside)
+                return std::nullopt;
+            return c.bPicture && nX < 4 && nY < 2 ? 0xFFC80000u : 0xFF0000C8u;
+        };
+        std::string sFirstWrong;
+        EXPECT_TRUE(probe.WaitFor([&] {
+            const std::vector<uint32_t> pixels = x.WindowImage(window, {0, 0, 30, 25});
+            if (pixels.size() != 30u * 25u)
+                return false;
+            for (int nY = 0; nY < 25; ++nY)
+                for (int nX = 0; nX < 30; ++nX) {
+                    const uint32_t pixel = pixels[static_cast<size_t>(nY * 30 + nX)];
+                    if (const std::optional<uint32_t> want = Expected(nX, nY);
+                        want && (pixel & nCompared) != (*want & nCompared)) {
+                        char sText[64];
+                        std::snprintf(sText, sizeof sText, "%d,%d holds %08x, not %08x", nX, nY,
+                                      pixel, *want);
+                        sFirstWrong = sText;
+                        return false;
+                    }
+                }
+            return true;
+        })) << sFirstWrong;
+        form.Hide();
+    }
 }
 
 TEST_F(ServerWork, ABurstsWindowServesTheNextBurstAsGoodAsNew) {
