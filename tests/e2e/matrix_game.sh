@@ -479,26 +479,28 @@ menu_open || e2e_fail "a right click on a zombie opens no menu"
 shot menu
 # The version entry lies in the middle of the menu (an entry and a separator
 # above it and below it), whatever the font: the player's click there chooses
-# it. A click the pop-up did not take yet (its grab still on the way, as under
-# XWayland) leaves the menu open, and is given again.
+# it. A click that the pop-up did not take as a choice (its grab still on the
+# way, or the press taken for the end of the click that opened it) leaves the
+# menu open or closes it: the click is given again, on the menu opened anew.
 version_opened() {
-    local attempt deadline x y
-    x=$((WIN_X[$menu] + WIN_W[$menu] / 2)) y=$((WIN_Y[$menu] + WIN_H[$menu] / 2))
+    local attempt deadline x y seen=()
     for attempt in 1 2 3; do
+        if ! mapped "$menu"; then
+            menu_open || { echo "a right click on a zombie opens no menu (${seen[*]})"; return 1; }
+        fi
+        x=$((WIN_X[$menu] + WIN_W[$menu] / 2)) y=$((WIN_Y[$menu] + WIN_H[$menu] / 2))
+        seen+=("menu ${WIN_W[$menu]}x${WIN_H[$menu]}+${WIN_X[$menu]}+${WIN_Y[$menu]} clicked at $x,$y")
         xdo mousemove "$x" "$y"
         xdo click 1
         deadline=$(e2e_after 3)
         until mapped "$version"; do
-            if ! e2e_next "$deadline"; then
-                mapped "$menu" && continue 2
-                echo "the menu closed without a version box"
-                return 1
-            fi
+            e2e_next "$deadline" || continue 2
             watch_event
         done
+        ((attempt == 1)) || e2e_note "the version box opened at click $attempt: ${seen[*]}"
         return 0
     done
-    echo "no version box within 3 s of any of $attempt clicks on its entry"
+    echo "no version box within 3 s of any of 3 clicks on its entry: ${seen[*]}"
     return 1
 }
 if passes "the menu's version entry opens the version box" version_opened; then
