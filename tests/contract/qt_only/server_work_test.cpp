@@ -15,6 +15,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/qt/native.h"
+#include "platform/qt/resting_background.h"
 #include "x_probe.h"
 
 namespace {
@@ -118,6 +119,69 @@ TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents
     })) << "the new colour did not reach the screen";
 
     // The native window may serve another form after this one.
+    form.Hide();
+    x.MakeOverlay(window, false);
+}
+
+// Paints the window's pixels in `pixel` from a connection of the test's own, then
+// asks the server to repaint them from the window's background: with a colour
+// they take it again, with none they stay as painted.
+void PaintOverThenClear(uint32_t window, uint32_t pixel) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(c, &xcb_disconnect);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, window, XCB_GC_FOREGROUND, &pixel);
+    const xcb_rectangle_t all{0, 0, 0x7FFF, 0x7FFF};
+    xcb_poly_fill_rectangle(c, window, gc, 1, &all);
+    xcb_clear_area(c, 0, window, 0, 0, 0, 0);
+    xcb_free_gc(c, gc);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// A window that shows only its colour and gets a new outline every frame (the
+// strip, a burst) is filled after each outline and keeps no background the server
+// would repaint from in between; once a yield finds its outline at rest, the
+// server repaints it from its colour again, also while the game sleeps.
+TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) {
+    platform::Form form;
+    Place(form);
+    const uint32_t window = platform::qt::NativeWindowId(form);
+    x.MakeOverlay(window);
+    form.SetBackColor(platform::RGB(0, 160, 0));
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+    form.Show();
+    ASSERT_TRUE(ShownOnScreen(form));
+    platform::DoEvents();
+    constexpr uint32_t kGreen = 0x00A000u, kProbeBlue = 0x0000FFu;
+    const auto At = [&](int32_t nX, int32_t nY) { return x.ScreenPixel(100 + nX, 200 + nY); };
+
+    for (int nFrame = 1; nFrame <= 3; ++nFrame) {
+        SCOPED_TRACE(nFrame);
+        ASSERT_NE(
+            platform::SetWindowRgn(
+                form, RegionOf({{0, 0, 10, 10}, {10 * nFrame, 15, 10 * nFrame + 10, 25}}), true),
+            0);
+        platform::DoEvents();
+        GameRoundTrip();
+        EXPECT_EQ(At(10 * nFrame + 5, 20), kGreen) << "what the outline uncovered is not painted";
+        PaintOverThenClear(window, kProbeBlue);
+        EXPECT_EQ(At(5, 5), kProbeBlue) << "the server repainted from a background between frames";
+    }
+
+    platform::DoEvents();  // the outline rests
+    GameRoundTrip();
+    EXPECT_EQ(At(5, 5), kGreen) << "the window was not painted when its outline came to rest";
+    PaintOverThenClear(window, kProbeBlue);
+    EXPECT_EQ(At(5, 5), kGreen) << "at rest the server does not repaint the window from its colour";
+    EXPECT_EQ(At(35, 20), kGreen);
+
+    // While a menu is open no frame passes: when it closes, what it covered is
+    // repainted at once.
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+    platform::qt::resting_background::AllAtRest();
+    PaintOverThenClear(window, kProbeBlue);
+    EXPECT_EQ(At(5, 5), kGreen) << "the background stays away after a menu";
+
     form.Hide();
     x.MakeOverlay(window, false);
 }
