@@ -51,6 +51,20 @@ class ServerWork : public ::testing::Test {
     // 40 x 30 pixels at (100, 200).
     void Place(platform::Form& form) { form.Move(1500, 3000, 600, 450); }
 
+    // Shows the form as a green overlay with a 10 x 10 outline at its corner. A
+    // window manager's frame would take the outline over and expose the window
+    // itself, later: only an overlay shows what the server was asked to paint.
+    uint32_t ShowGreenOverlay(platform::Form& form) {
+        Place(form);
+        const uint32_t window = platform::qt::NativeWindowId(form);
+        x.MakeOverlay(window);
+        form.SetBackColor(platform::RGB(0, 160, 0));
+        EXPECT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+        form.Show();
+        EXPECT_TRUE(ShownOnScreen(form));
+        return window;
+    }
+
     bool ShownOnScreen(const platform::Form& form) {
         const uint32_t window = platform::qt::NativeWindowId(form);
         return probe.WaitFor([&] { return x.Viewable(window); });
@@ -88,15 +102,7 @@ TEST_F(ServerWork, AnOutlineIsCutToTheWindowAndNotSentAgainUnchanged) {
 
 TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents) {
     platform::Form form;
-    Place(form);
-    const uint32_t window = platform::qt::NativeWindowId(form);
-    // A window manager's frame would take the outline over and expose the window
-    // itself, later: only an overlay shows what the server was asked to paint.
-    x.MakeOverlay(window);
-    form.SetBackColor(platform::RGB(0, 160, 0));
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
-    form.Show();
-    ASSERT_TRUE(ShownOnScreen(form));
+    const uint32_t window = ShowGreenOverlay(form);
     EXPECT_EQ(x.AllEventMasks(window) & XCB_EVENT_MASK_EXPOSURE, 0u)
         << "someone asks for Expose events on a window that nobody but the server paints";
 
@@ -144,13 +150,7 @@ void PaintOverThenClear(uint32_t window, uint32_t pixel) {
 // server repaints it from its colour again, also while the game sleeps.
 TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) {
     platform::Form form;
-    Place(form);
-    const uint32_t window = platform::qt::NativeWindowId(form);
-    x.MakeOverlay(window);
-    form.SetBackColor(platform::RGB(0, 160, 0));
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
-    form.Show();
-    ASSERT_TRUE(ShownOnScreen(form));
+    const uint32_t window = ShowGreenOverlay(form);
     platform::DoEvents();
     constexpr uint32_t kGreen = 0x00A000u, kProbeBlue = 0x0000FFu;
     const auto At = [&](int32_t nX, int32_t nY) { return x.ScreenPixel(100 + nX, 200 + nY); };
