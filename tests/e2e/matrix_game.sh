@@ -463,23 +463,43 @@ menu_open() {
             watch_event
             # The game's menu: a pop-up window of its own (another program's,
             # a panel's, may open where a click missed).
-            [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]] &&
-                e2e_is VPQ && return 0
+            # Not the strip shown again after a burst, nor a burst.
+            if [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 &&
+                ${EV[5]} -lt $((STRIP_W / 2)) && $EV_WIN != "$strip" ]] && e2e_is VPQ; then
+                menu=$EV_WIN
+                return 0
+            fi
             [[ $EV_KIND == map && ${EV[7]} == 1 ]] && ! e2e_is VPQ && xdo key Escape
         done
     done
     return 1
 }
+menu=
 menu_open || e2e_fail "a right click on a zombie opens no menu"
 shot menu
-xdo key Up Up Return
+# The version entry lies in the middle of the menu (an entry and a separator
+# above it and below it), whatever the font: the player's click there chooses
+# it. A click the pop-up did not take yet (its grab still on the way, as under
+# XWayland) leaves the menu open, and is given again.
 version_opened() {
-    local deadline
-    deadline=$(e2e_after 5)
-    until mapped "$version"; do
-        e2e_next "$deadline" || { echo "no version box within 5 s of choosing it"; return 1; }
-        watch_event
+    local attempt deadline x y
+    x=$((WIN_X[$menu] + WIN_W[$menu] / 2)) y=$((WIN_Y[$menu] + WIN_H[$menu] / 2))
+    for attempt in 1 2 3; do
+        xdo mousemove "$x" "$y"
+        xdo click 1
+        deadline=$(e2e_after 3)
+        until mapped "$version"; do
+            if ! e2e_next "$deadline"; then
+                mapped "$menu" && continue 2
+                echo "the menu closed without a version box"
+                return 1
+            fi
+            watch_event
+        done
+        return 0
     done
+    echo "no version box within 3 s of any of $attempt clicks on its entry"
+    return 1
 }
 if passes "the menu's version entry opens the version box" version_opened; then
     e2e_events_for 0.3 watch_event
@@ -499,10 +519,20 @@ if passes "the menu's version entry opens the version box" version_opened; then
     check "Return closes the version box" version_closed
 fi
 
-menu_open || e2e_fail "a right click on a zombie opens no menu"
-shot end-menu
-xdo key Up Return
-e2e_wait_exit 3
+# End, the menu's last entry, by the keyboard. Keys sent the moment the pop-up
+# maps can come before its keyboard grab (a player's hand is never that quick):
+# a menu that took none is closed and opened again.
+for attempt in 1 2 3; do
+    menu_open || e2e_fail "a right click on a zombie opens no menu"
+    shot end-menu
+    xdo key Up Return
+    deadline=$(e2e_after 3)
+    while [[ -z $GAME_STATUS ]] && e2e_next "$deadline"; do watch_event; done
+    [[ -z $GAME_STATUS ]] || break
+    e2e_note "the menu took no End within 3 s: once more"
+    mapped "$menu" && xdo key Escape
+done
+[[ -n $GAME_STATUS ]] || e2e_fail "the menu's End ended no game in 3 tries"
 ((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
 
 ((${#failures[@]})) || e2e_note "every check passed on $DESKTOP"
