@@ -7,7 +7,9 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #include "contract_probe.h"
 #include "platform/clock.h"
@@ -144,6 +146,22 @@ void PaintOverThenClear(uint32_t window, uint32_t pixel) {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
+// One pixel of the window's own contents (not the screen's, which a compositor
+// shows later), without the alpha byte a window of 32 bits has.
+std::optional<uint32_t> WindowPixel(uint32_t window, int16_t x, int16_t y) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(c, &xcb_disconnect);
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+        xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u),
+                            nullptr),
+        &std::free);
+    if (!image || xcb_get_image_data_length(image.get()) < 4)
+        return std::nullopt;
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
+    return pixel & 0xFFFFFFu;
+}
+
 // A window that shows only its colour and gets a new outline every frame (the
 // strip, a burst) is filled after each outline and keeps no background the server
 // would repaint from in between; once a yield finds its outline at rest, the
@@ -153,7 +171,7 @@ TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) 
     const uint32_t window = ShowGreenOverlay(form);
     platform::DoEvents();
     constexpr uint32_t kGreen = 0x00A000u, kProbeBlue = 0x0000FFu;
-    const auto At = [&](int32_t nX, int32_t nY) { return x.ScreenPixel(100 + nX, 200 + nY); };
+    const auto At = [&](int16_t nX, int16_t nY) { return WindowPixel(window, nX, nY); };
 
     for (int nFrame = 1; nFrame <= 3; ++nFrame) {
         SCOPED_TRACE(nFrame);
@@ -163,7 +181,8 @@ TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) 
             0);
         platform::DoEvents();
         GameRoundTrip();
-        EXPECT_EQ(At(10 * nFrame + 5, 20), kGreen) << "what the outline uncovered is not painted";
+        EXPECT_EQ(At(static_cast<int16_t>(10 * nFrame + 5), 20), kGreen)
+            << "what the outline uncovered is not painted";
         PaintOverThenClear(window, kProbeBlue);
         EXPECT_EQ(At(5, 5), kProbeBlue) << "the server repainted from a background between frames";
     }
