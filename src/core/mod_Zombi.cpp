@@ -22,12 +22,14 @@ void MoveZombies() {
     const int32_t p = RoundHalfEven(platform::TwipsPerPixelX());
     const int32_t q = RoundHalfEven(platform::TwipsPerPixelY());
     std::optional<platform::Region> horde;
+    bool bBurstPlayed = false;
 
     for (int32_t i = 1; i <= n; ++i) {
         tZombi& z = Zombi[i];
         if (z.Blast) {
             // An exploding zombie shows no figure, whether its burst goes on or ends.
-            if (!oBarn.RGNBarnMove(true)) {
+            bBurstPlayed = true;
+            if (!oBarn.RGNBarnFrame(true)) {
                 EndExplosion(z);
             }
             continue;
@@ -51,6 +53,11 @@ void MoveZombies() {
         if (!strip.Visible()) {
             strip.Show();
         }
+    }
+    // One yield a frame, once the burst's and the strip's outlines are both set, so
+    // the server gets the whole frame in one flush. The burst's frame owes its yield
+    // even when no figure is left to draw: the menu must still open while it plays.
+    if (horde || bBurstPlayed) {
         platform::DoEvents();
     }
 

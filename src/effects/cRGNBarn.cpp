@@ -145,6 +145,12 @@ void cRGNBarn::InitSpark(int32_t nSlot, double x, double y, double nAngle, int32
 }
 
 bool cRGNBarn::RGNBarnMove(bool bAlpha) {
+    const bool bResult = RGNBarnFrame(bAlpha);
+    platform::DoEvents();
+    return bResult;
+}
+
+bool cRGNBarn::RGNBarnFrame(bool bAlpha) {
     bool bResult = true;
     std::optional<platform::Region> frameUnion;
     for (int32_t nSlot = 1; nSlot <= nSparkCount; ++nSlot) {
@@ -194,7 +200,6 @@ bool cRGNBarn::RGNBarnMove(bool bAlpha) {
         RGNBarnEnd();
         bResult = false;
     }
-    platform::DoEvents();
     return bResult;
 }
 

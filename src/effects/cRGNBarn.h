@@ -43,6 +43,9 @@ class cRGNBarn {
     // colour. False once no particle is left to draw (the window is closed then).
     // Never fails: a step that fails is skipped. Yields to the window system once.
     bool RGNBarnMove(bool bAlpha);
+    // RGNBarnMove without its yield, for a caller that yields once for its whole
+    // frame after this burst's outline is set (the frame loop).
+    bool RGNBarnFrame(bool bAlpha);
     // Closes the window. Harmless at any time, also twice or before any burst.
     void RGNBarnEnd();
 

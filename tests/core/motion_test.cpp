@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/frmKez.h"
@@ -223,4 +224,47 @@ TEST_F(Motion, TheStripHiddenByAHitReturnsWithTheFirstFigureAfterTheBurst) {
     }
     MoveZombies();  // climbing out again at Depth 495
     EXPECT_TRUE(headless::Inspect(frmKez()).bVisible);
+}
+
+// A frame in which a burst plays yields once, with the burst's and the strip's
+// outlines of that frame both set, also when the exploding zombie is the only one
+// left (the menu must still open during its burst).
+TEST_F(Motion, ABurstsFrameYieldsOnceAfterBothOutlinesAreSet) {
+    struct Case {
+        const char* sWhat;
+        bool bAnotherWalks;
+    };
+    for (const Case& c : {Case{"another zombie walks", true}, Case{"the only one left", false}}) {
+        SCOPED_TRACE(c.sWhat);
+        Zombi.assign(11, tZombi{});
+        Zombi[1] = tZombi{3000, 0, true, 4, 0, true, 2};
+        if (c.bAnotherWalks) {
+            Zombi[2] = tZombi{9000, 0, false, 4, 1, true, 2};
+        }
+        bAnswered = true;
+        oBarn.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+        const int64_t nStripOutlinesBefore = headless::Inspect(frmKez()).nOutlineCount;
+        int64_t nFrames = 0;
+        std::vector<std::pair<int64_t, int64_t>> outlinesAtYield;  // burst's, strip's
+        OnEveryYield([&] {
+            const frmRGNCommon* canvas = oBarn.Canvas();
+            outlinesAtYield.emplace_back(
+                canvas ? headless::Inspect(*canvas).nOutlineCount : -1,
+                headless::Inspect(frmKez()).nOutlineCount - nStripOutlinesBefore);
+        });
+        while (Zombi[1].Blast) {
+            ASSERT_LT(nFrames, 64);
+            const int64_t nYields = headless::YieldCount();
+            MoveZombies();
+            ++nFrames;
+            ASSERT_EQ(headless::YieldCount(), nYields + 1) << "frame " << nFrames;
+            const auto [nBurst, nStrip] = outlinesAtYield.back();
+            if (Zombi[1].Blast) {
+                EXPECT_EQ(nBurst, nFrames) << "the burst's outline of this frame is set";
+            }
+            EXPECT_EQ(nStrip, c.bAnotherWalks ? nFrames : 0) << "and the strip's";
+        }
+        EXPECT_EQ(outlinesAtYield.back().first, -1) << "the last frame's yield: the window is gone";
+        OnEveryYield(nullptr);
+    }
 }

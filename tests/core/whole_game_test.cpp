@@ -13,17 +13,29 @@
 class WholeGame : public GameFixture {};
 
 TEST_F(WholeGame, TypingEveryWordRightWinsAfterTwelveBursts) {
+    // A burst ends by taking a life, or the last one; bursts play one at a time, so
+    // each ended burst is one step down of the horde's lives, seen at the next yield.
+    // (A burst at the screen's left edge ends in its first frame, before any yield
+    // could see it playing.)
+    const auto HordeLives = [] {
+        int32_t nLives = 0;
+        for (int32_t i = 1; i <= ZombiUBound(); ++i) {
+            nLives += Zombi[i].Lives + (Zombi[i].Alive ? 1 : 0);
+        }
+        return nLives;
+    };
     int nBursts = 0;
-    bool bBurstPlaying = false;
+    int32_t nLastLives = -1;
     int nTimeouts = 0;
     int32_t nLastCount = 4;
     uint32_t nWonAt = 0;
     std::vector<platform::Color> fade;
     OnEveryYield([&] {
-        if (bAnswered && !bBurstPlaying) {
-            ++nBursts;
+        const int32_t nLives = HordeLives();
+        if (nLastLives != -1 && nLives < nLastLives) {
+            nBursts += nLastLives - nLives;
         }
-        bBurstPlaying = bAnswered;
+        nLastLives = nLives;
         if (nZombiCount != nLastCount) {
             nTimeouts += nZombiCount - nLastCount;
             nLastCount = nZombiCount;

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,8 +16,8 @@
 #include "platform/process.h"
 #include "platform/qt/compositor.h"
 #include "platform/qt/connection_loss.h"
-#include "platform/qt/form_widget.h"
 #include "platform/qt/handlers.h"
+#include "platform/qt/resting_background.h"
 #include "platform/qt/stacking.h"
 #include "platform/qt/x11.h"
 
@@ -91,10 +90,7 @@ void DoEvents() {
     --nDepth;
     // A colour set since the last outline, and whatever else the handlers asked
     // of the X server, reach it before the game sleeps.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form = dynamic_cast<qt::FormWidget*>(window))
-            form->RepaintColourOnServer();
-    }
+    qt::resting_background::PaintAtYield();
     qt::stacking::KeepOverlaysOnTop();
     qt::compositor::MarkNewFrames();
     qt::x11::Flush();

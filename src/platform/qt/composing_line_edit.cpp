@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTextCharFormat>
 #include <QWindow>
 #include <algorithm>
@@ -52,6 +53,14 @@ int TaskbarTop() {
     return GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION);
 }
 
+// The caret's blink as the platform sets it (XSETTINGS' Net/CursorBlinkTime), read
+// before any line edit settled its caret. Qt's line edits take their pace from
+// the application's one setting; this text box is the game's only one.
+int PlatformFlashTime() {
+    static const int nFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    return nFlashTime;
+}
+
 bool MarksSegment(const QInputMethodEvent::Attribute& attribute) {
     if (attribute.type != QInputMethodEvent::TextFormat || attribute.length <= 0)
         return false;
@@ -62,9 +71,33 @@ bool MarksSegment(const QInputMethodEvent::Attribute& attribute) {
 
 }  // namespace
 
-ComposingLineEdit::ComposingLineEdit(QWidget* parent) : QLineEdit(parent) {}
+ComposingLineEdit::ComposingLineEdit(QWidget* parent) : QLineEdit(parent) {
+    PlatformFlashTime();
+    window()->installEventFilter(this);  // the form: its moves and mappings
+    caretSettles_.setSingleShot(true);
+    caretSettles_.setInterval(kCaretBlinksForMs);
+    connect(&caretSettles_, &QTimer::timeout, this, &ComposingLineEdit::SettleCaret);
+}
+
+ComposingLineEdit::~ComposingLineEdit() {
+    QGuiApplication::styleHints()->setCursorFlashTime(PlatformFlashTime());
+}
+
+void ComposingLineEdit::KeepCaretBlinking() {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    if (hints->cursorFlashTime() != PlatformFlashTime())
+        hints->setCursorFlashTime(PlatformFlashTime());
+    caretSettles_.start();
+}
+
+void ComposingLineEdit::SettleCaret() {
+    // A flash time of 0 stops the blink with the caret shown.
+    if (hasFocus())
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
 
 void ComposingLineEdit::RefreshInputMethodArea() {
+    realOrigin_.reset();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
@@ -76,14 +109,38 @@ QVariant ComposingLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     return value;
 }
 
+bool ComposingLineEdit::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Move:  // a ConfigureNotify that Qt took for a move, real or not
+        case QEvent::Show:
+        case QEvent::WinIdChange:
+            realOrigin_.reset();
+            break;
+        default:
+            break;
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+QPoint ComposingLineEdit::RealOrigin() const {
+    const QWindow* window = this->window()->windowHandle();
+    const QPoint believed = window->mapToGlobal(QPoint(0, 0));
+    if (!realOrigin_) {
+        const std::optional<QPoint> server = ServerOrigin(*window);
+        if (!server)
+            return believed;  // asked again next time
+        realOrigin_ = ToLogical(*window, *server);
+    }
+    return *realOrigin_;
+}
+
 QRect ComposingLineEdit::InputMethodArea(QRect caret) const {
     const QWindow* window = this->window()->windowHandle();
     if (window == nullptr)
         return caret;
     // The input method adds Qt's idea of the window's place; make up the difference.
     const QPoint believed = window->mapToGlobal(QPoint(0, 0));
-    const std::optional<QPoint> server = ServerOrigin(*window);
-    const QPoint real = server ? ToLogical(*window, *server) : believed;
+    const QPoint real = RealOrigin();
     const int nFieldTop = real.y() + mapTo(this->window(), QPoint(0, 0)).y();
 
     QRect area = caret;
@@ -107,6 +164,7 @@ void ComposingLineEdit::inputMethodEvent(QInputMethodEvent* event) {
         segments_.emplace_back(0, static_cast<int>(sPreedit_.size()));
     QLineEdit::inputMethodEvent(event);
     update();
+    KeepCaretBlinking();
 }
 
 int ComposingLineEdit::PreeditLeft() const {
@@ -139,8 +197,19 @@ void ComposingLineEdit::paintEvent(QPaintEvent* event) {
 }
 
 void ComposingLineEdit::focusInEvent(QFocusEvent* event) {
+    KeepCaretBlinking();  // before Qt starts the blink for the focus
     QLineEdit::focusInEvent(event);
     RefreshInputMethodArea();
+}
+
+void ComposingLineEdit::keyPressEvent(QKeyEvent* event) {
+    KeepCaretBlinking();
+    QLineEdit::keyPressEvent(event);
+}
+
+void ComposingLineEdit::mousePressEvent(QMouseEvent* event) {
+    KeepCaretBlinking();
+    QLineEdit::mousePressEvent(event);
 }
 
 }  // namespace platform::qt

@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/handlers.h"
+#include "platform/qt/resting_background.h"
 
 namespace platform {
 
@@ -37,6 +38,7 @@ void Form::PopupMenu(MenuItem& root) {
     QMenu menu;
     AddEntries(menu, root, entries);
     QAction* chosen = menu.exec(QCursor::pos());  // handlers of other events may run meanwhile
+    qt::resting_background::AllAtRest();          // before a chosen entry's handler runs
     if (auto it = entries.find(chosen); chosen != nullptr && it != entries.end())
         qt::CallHandler(it->second->OnClick);
     qt::RethrowHandlerFailure();

@@ -34,6 +34,11 @@ void StartUp(int argc, char** argv) {
     }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // What Qt paints itself is small (the answer box's field and caret, menus, the
+    // version box): plain PutImage sends those few pixels for less than the shared
+    // memory path, which waits for the server at every paint, a round trip at each
+    // blink of the caret. A player's own setting stays.
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
     qt::EndLikeTheGameWhenQtLosesTheServer();  // also while QApplication connects
     static int nArgc = argc;                   // QApplication keeps a reference to it
     static QApplication* application = new QApplication(nArgc, argv);

@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 #include "platform/qt/form_impl.h"
+#include "platform/qt/resting_background.h"
 #include "platform/qt/server_window.h"
 #include "platform/qt/x11.h"
 
@@ -40,8 +41,16 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
     const std::vector<qt::DeviceRect> outline = DeviceOutline(
         region.Rects(), widget->width(), widget->height(), qt::x11::DeviceScale(*widget));
     const bool bServerPaints = !widget->updatesEnabled();
-    if (widget->server.SetOutline(*widget, outline, bServerPaints)) {
-        if (bServerPaints) {
+    // A colour-only window keeps its background None from one outline to the next
+    // (the server was last told no colour): no need to take it away again.
+    const bool bColourOnly = bServerPaints && widget->ShowsOnlyItsColour();
+    const bool bBackgroundNone = bColourOnly && !widget->serverBackColor.isValid();
+    if (widget->server.SetOutline(*widget, outline, bServerPaints && !bBackgroundNone)) {
+        if (bColourOnly) {
+            widget->serverBackColor = QColor();  // None until the outline rests
+            widget->server.Fill(*widget, widget->backColor);
+            qt::resting_background::OutlineChanged(*widget);
+        } else if (bServerPaints) {
             widget->RepaintColourOnServer(true);  // gives the background back, and paints
         } else if (bRedraw && widget->bColourChangedSinceOutline) {
             // What the new outline uncovers Qt repaints from its backing image,

@@ -5,21 +5,27 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCharFormat>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "contract_fixture.h"
 #include "platform/form.h"
+#include "platform/qt/composing_line_edit.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/native.h"
+#include "platform/qt/x11.h"
 #include "platform/text_box.h"
 #include "x_probe.h"
 
@@ -114,6 +120,39 @@ TEST_F(AnswerFieldTest, TheInputMethodIsToldTheFieldWhereTheServerHasItDownToThe
     }
 }
 
+// The requests Qt's connection sent while `work` ran (a no-operation marks each end).
+int RequestsDuring(const std::function<void()>& work) {
+    xcb_connection_t* c = platform::qt::x11::Connection();
+    const unsigned nBefore = xcb_no_operation(c).sequence;
+    work();
+    return static_cast<int>(xcb_no_operation(c).sequence - nBefore) - 1;
+}
+
+// The input method asks for the area at every key: the answer is kept, and asked
+// of the server again only once the window has moved.
+TEST_F(AnswerFieldTest, TheInputMethodsQuestionsCostNoRoundTripUntilTheWindowMoves) {
+    xprobe::XProbe x;
+    const uint32_t window = platform::qt::NativeWindowId(form);
+    edit->setText("東京");
+    AreaTheInputMethodIsTold();
+    EXPECT_EQ(RequestsDuring([] {
+                  for (int i = 0; i < 5; ++i) AreaTheInputMethodIsTold();
+              }),
+              0);
+
+    const std::optional<xprobe::Rect> before = x.RootGeometry(window);
+    ASSERT_TRUE(before);
+    form.Move(4500, 6000);  // to (300, 400)
+    ASSERT_TRUE(WaitFor([&] {
+        const std::optional<xprobe::Rect> now = x.RootGeometry(window);
+        return now && now->y != before->y &&
+               form.impl().widget->windowHandle()->geometry().topLeft() != QPoint(585, 670);
+    }));
+    const std::optional<xprobe::Rect> moved = x.RootGeometry(window);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(AreaTheInputMethodIsTold().top(), moved->y + 12) << "the old place is kept";
+}
+
 struct Composition {
     const char* sCase;
     int nCursor;                               // the input method's cursor in the preedit
@@ -146,6 +185,57 @@ std::vector<std::pair<int, int>> Underlines(const QImage& image) {
             runs.back().second = x;
     }
     return runs;
+}
+
+// Counts the field's repaints.
+class PaintCounter : public QObject {
+  public:
+    int nPaints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++nPaints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The caret blinks after the focus and after a key, then stays lit: a box left
+// alone is not repainted at all.
+TEST_F(AnswerFieldTest, TheCaretBlinksWhileThePlayerTypesThenStaysLit) {
+    PaintCounter counter;
+    edit->installEventFilter(&counter);
+    const auto BlinksAgain = [&] {
+        const int nBefore = counter.nPaints;
+        return WaitFor([&] { return counter.nPaints >= nBefore + 2; }, 2500);
+    };
+    EXPECT_TRUE(BlinksAgain()) << "the caret does not blink after the focus";
+
+    // Settled once a whole blink (two half periods) passes without a repaint.
+    QElapsedTimer since;
+    since.start();
+    bool bSettled = false;
+    while (!bSettled &&
+           since.elapsed() < platform::qt::ComposingLineEdit::kCaretBlinksForMs + 5000) {
+        const int nBefore = counter.nPaints;
+        bSettled = !WaitFor([&] { return counter.nPaints != nBefore; }, 1200);
+    }
+    ASSERT_TRUE(bSettled) << "the caret blinks on after " << since.elapsed() << " ms alone";
+    EXPECT_GE(since.elapsed(), platform::qt::ComposingLineEdit::kCaretBlinksForMs - 3000)
+        << "the caret stopped blinking too soon";
+    const QImage field = edit->grab().toImage();
+    const int nCaretX =
+        edit->QLineEdit::inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    bool bCaretInk = false;
+    for (int x = std::max(nCaretX - 1, 0); x <= nCaretX + 1 && x < field.width(); ++x)
+        bCaretInk = bCaretInk || InkColumns(field, 2, field.height() - 2)[static_cast<size_t>(x)];
+    EXPECT_TRUE(bCaretInk) << "the settled caret is not shown";
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QGuiApplication::sendEvent(edit, &key);
+    EXPECT_EQ(edit->text(), "a");
+    EXPECT_TRUE(BlinksAgain()) << "a key does not wake the caret";
+    edit->removeEventFilter(&counter);
 }
 
 TEST_P(PreeditTest, IsUnderlinedOnTheFieldsLastRowAndCommittedTextIsNot) {

@@ -6,8 +6,8 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 #include "platform/qt/native.h"
+#include "platform/qt/resting_background.h"
 #include "x_probe.h"
 
 namespace {
@@ -52,6 +53,20 @@ class ServerWork : public ::testing::Test {
 
     // 40 x 30 pixels at (100, 200).
     void Place(platform::Form& form) { form.Move(1500, 3000, 600, 450); }
+
+    // Shows the form as a green overlay with a 10 x 10 outline at its corner. A
+    // window manager's frame would take the outline over and expose the window
+    // itself, later: only an overlay shows what the server was asked to paint.
+    uint32_t ShowGreenOverlay(platform::Form& form) {
+        Place(form);
+        const uint32_t window = platform::qt::NativeWindowId(form);
+        x.MakeOverlay(window);
+        form.SetBackColor(platform::RGB(0, 160, 0));
+        EXPECT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+        form.Show();
+        EXPECT_TRUE(ShownOnScreen(form));
+        return window;
+    }
 
     bool ShownOnScreen(const platform::Form& form) {
         const uint32_t window = platform::qt::NativeWindowId(form);
@@ -90,20 +105,10 @@ TEST_F(ServerWork, AnOutlineIsCutToTheWindowAndNotSentAgainUnchanged) {
 
 TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents) {
     platform::Form form;
-    Place(form);
-    const uint32_t window = platform::qt::NativeWindowId(form);
-    // A window manager's frame would take the outline over and expose the window
-    // itself, later: only an overlay shows what the server was asked to paint.
-    x.MakeOverlay(window);
-    form.SetBackColor(platform::RGB(0, 160, 0));
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
-    form.Show();
-    ASSERT_TRUE(ShownOnScreen(form));
+    const uint32_t window = ShowGreenOverlay(form);
     EXPECT_EQ(x.AllEventMasks(window) & XCB_EVENT_MASK_EXPOSURE, 0u)
         << "someone asks for Expose events on a window that nobody but the server paints";
 
-    std::fprintf(stderr, "before %x %x\n", x.ScreenPixel(125, 220).value_or(7),
-                 x.ScreenPixel(105, 205).value_or(7));
     // What a new outline uncovers shows the colour, not what lies beneath.
     ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true), 0);
     EXPECT_TRUE(probe.WaitFor([&] { return x.ScreenPixel(100 + 25, 200 + 20) == 0x00A000u; }))
@@ -111,8 +116,6 @@ TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents
         << x.ScreenPixel(125, 220).value_or(7) << " " << x.ScreenPixel(115, 220).value_or(7);
 
     GameRoundTrip();
-    std::fprintf(stderr, "after %x %x\n", x.ScreenPixel(125, 220).value_or(7),
-                 x.ScreenPixel(105, 205).value_or(7));
     // A new colour fills what shows.
     form.SetBackColor(platform::RGB(0, 0, 200));
     EXPECT_TRUE(probe.WaitFor([&] {
@@ -121,6 +124,80 @@ TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents
     })) << "the new colour did not reach the screen";
 
     // The native window may serve another form after this one.
+    form.Hide();
+    x.MakeOverlay(window, false);
+}
+
+// Paints the window's pixels in `pixel` from a connection of the test's own, then
+// asks the server to repaint them from the window's background: with a colour
+// they take it again, with none they stay as painted.
+void PaintOverThenClear(uint32_t window, uint32_t pixel) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(c, &xcb_disconnect);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, window, XCB_GC_FOREGROUND, &pixel);
+    const xcb_rectangle_t all{0, 0, 0x7FFF, 0x7FFF};
+    xcb_poly_fill_rectangle(c, window, gc, 1, &all);
+    xcb_clear_area(c, 0, window, 0, 0, 0, 0);
+    xcb_free_gc(c, gc);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// One pixel of the window's own contents (not the screen's, which a compositor
+// shows later), without the alpha byte a window of 32 bits has.
+std::optional<uint32_t> WindowPixel(uint32_t window, int16_t x, int16_t y) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(c, &xcb_disconnect);
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+        xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u),
+                            nullptr),
+        &std::free);
+    if (!image || xcb_get_image_data_length(image.get()) < 4)
+        return std::nullopt;
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
+    return pixel & 0xFFFFFFu;
+}
+
+// A window that shows only its colour and gets a new outline every frame (the
+// strip, a burst) is filled after each outline and keeps no background the server
+// would repaint from in between; once a yield finds its outline at rest, the
+// server repaints it from its colour again, also while the game sleeps.
+TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) {
+    platform::Form form;
+    const uint32_t window = ShowGreenOverlay(form);
+    platform::DoEvents();
+    constexpr uint32_t kGreen = 0x00A000u, kProbeBlue = 0x0000FFu;
+    const auto At = [&](int16_t nX, int16_t nY) { return WindowPixel(window, nX, nY); };
+
+    for (int nFrame = 1; nFrame <= 3; ++nFrame) {
+        SCOPED_TRACE(nFrame);
+        ASSERT_NE(
+            platform::SetWindowRgn(
+                form, RegionOf({{0, 0, 10, 10}, {10 * nFrame, 15, 10 * nFrame + 10, 25}}), true),
+            0);
+        platform::DoEvents();
+        GameRoundTrip();
+        EXPECT_EQ(At(static_cast<int16_t>(10 * nFrame + 5), 20), kGreen)
+            << "what the outline uncovered is not painted";
+        PaintOverThenClear(window, kProbeBlue);
+        EXPECT_EQ(At(5, 5), kProbeBlue) << "the server repainted from a background between frames";
+    }
+
+    platform::DoEvents();  // the outline rests
+    GameRoundTrip();
+    EXPECT_EQ(At(5, 5), kGreen) << "the window was not painted when its outline came to rest";
+    PaintOverThenClear(window, kProbeBlue);
+    EXPECT_EQ(At(5, 5), kGreen) << "at rest the server does not repaint the window from its colour";
+    EXPECT_EQ(At(35, 20), kGreen);
+
+    // While a menu is open no frame passes: when it closes, what it covered is
+    // repainted at once.
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+    platform::qt::resting_background::AllAtRest();
+    PaintOverThenClear(window, kProbeBlue);
+    EXPECT_EQ(At(5, 5), kGreen) << "the background stays away after a menu";
+
     form.Hide();
     x.MakeOverlay(window, false);
 }
