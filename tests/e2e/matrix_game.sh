@@ -34,6 +34,7 @@ xterm_pid=
 finish() {
     local status=$?
     [[ -z $xterm_pid ]] || kill "$xterm_pid" 2>/dev/null || true
+    [[ -z $GAME_PID ]] || kill -CONT "$GAME_PID" 2>/dev/null || true  # if held still
     # A game that does not end when asked is ended.
     if [[ -n $GAME_PID ]] && kill -TERM "$GAME_PID" 2>/dev/null; then
         local deadline
@@ -199,32 +200,39 @@ zombie_head() {
         END { srand(seed); if (n) print heads[int(rand() * n)] }'
 }
 # click_zombie BUTTON: clicks a standing zombie's head.
-# The figures walk, so the pointer is put on a head first, and the button
-# pressed once the server says the strip is what lies under it: a click that
-# missed would land on the desktop, which takes the focus as it should.
+# The figures walk, and on a loaded machine a moment passes between finding a
+# head under the pointer and pressing the button: a click that missed would land
+# on the desktop, which takes the focus as it should. So the game is held still
+# (stopped) from the aim to the click: the X server delivers the press to the
+# window under the pointer at once, and the game reads it when it goes on.
 click_zombie() {
     local attempt x y under strip_top
     strip_top=$(look toplevel "$strip")
-    local until
-    until=$(e2e_after 3)
     for attempt in 1 2 3 4 5 6 7 8; do
-        e2e_past "$until" && break
         x= y=
+        kill -STOP "$GAME_PID"
         read -r x y < <(zombie_head) || true
         if [[ -n ${x:-} ]]; then
             xdo mousemove "$x" "$y"
             under=$(xdo getmouselocation --shell | sed -n 's/^WINDOW=//p')
             if [[ -n $under && $(look toplevel "$under") == "$strip_top" ]]; then
                 xdo click "$1"
+                kill -CONT "$GAME_PID"
                 return 0
             fi
         fi
+        kill -CONT "$GAME_PID"
         e2e_events_for 0.1 watch_event
     done
     # Some servers (XWayland) and window managers (icewm) name another window
-    # under the pointer: the head was there a moment ago, so click it.
+    # under the pointer: the head is there while the game stands still.
     [[ -n ${x:-} ]] || { echo "found no zombie's head on the stage"; return 1; }
+    local now_x now_y
+    kill -STOP "$GAME_PID"
+    read -r now_x now_y < <(zombie_head) || true
+    xdo mousemove "${now_x:-$x}" "${now_y:-$y}"
     xdo click "$1"
+    kill -CONT "$GAME_PID"
 }
 # fresh_balloon: until a balloon shows that has most of its time ahead of it
 # (the shortest answer time is 3 s).
