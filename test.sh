@@ -25,7 +25,8 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)" -LE open_fault "$@
 # The games that show a fault still open (label open_fault; README, "Known
 # faults") run as well and say what they see, but do not fail the run until the
 # fault is mended and the label comes off.
-if [ $# -eq 0 ]; then
+open_faults=$(ctest --test-dir build/test -N -L open_fault)
+if [ $# -eq 0 ] && [[ $open_faults != *"Total Tests: 0"* ]]; then
     echo "test: the open faults, for the record"
     if ctest --test-dir build/test --output-on-failure -L open_fault; then
         echo "test: every open fault passed: take its open_fault label off"

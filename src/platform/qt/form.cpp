@@ -33,7 +33,7 @@ Qt::WindowFlags FlagsFor(FormStyle style, bool bOverlay) {
 
 // The native window exists, hidden, from now on, with what the window manager and
 // compositors read of it.
-void CreateNative(qt::FormWidget& widget, FormStyle style, bool bOverlay) {
+void CreateNative(qt::FormWidget& widget, bool bOverlay) {
     widget.winId();
     if (bOverlay)
         qt::x11::MarkOverlay(widget);
@@ -65,7 +65,7 @@ void Form::Impl::TakeKeyboard() {
     managed->setAttribute(Qt::WA_ShowWithoutActivating);
     managed->setFont(old->font());
     managed->setWindowTitle(old->windowTitle());
-    CreateNative(*managed, style, false);
+    CreateNative(*managed, false);
     widget = managed;
     ApplyPixels(placed);
     old->owner = nullptr;
@@ -94,7 +94,7 @@ Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
     widget->backColor = qt::ToQColor(RGB(240, 240, 240));  // the system's face colour
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     widget->setFont(qt::ToQFont(impl_->font));
-    CreateNative(*widget, style, impl_->IsOverlay());
+    CreateNative(*widget, impl_->IsOverlay());
     impl_->widget = widget;
     PlaceChanged();
 }
