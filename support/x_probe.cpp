@@ -213,18 +213,23 @@ uint8_t XProbe::BindKeysym(uint32_t keysym) {
     return 0;
 }
 
-void XProbe::RequestClose(uint32_t window) {
+void XProbe::SendToRoot(uint32_t window, const char* sType, uint32_t nData0, uint32_t nData1) {
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = Atom("_NET_CLOSE_WINDOW");
-    request.data.data32[0] = XCB_CURRENT_TIME;
-    request.data.data32[1] = 2;  // from a pager or taskbar, as the user's own wish
+    request.type = Atom(sType);
+    request.data.data32[0] = nData0;
+    request.data.data32[1] = nData1;
     xcb_send_event(connection_, 0, root_,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection_);
+}
+
+void XProbe::RequestClose(uint32_t window) {
+    SendToRoot(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME,
+               2);  // from a pager or taskbar, as the user's own wish
 }
 
 uint32_t XProbe::KeysymOf(char32_t c) {
@@ -334,17 +339,8 @@ uint32_t XProbe::MapForeignWindow(int x, int y, int width, int height, bool bUnm
 }
 
 void XProbe::Activate(uint32_t window) {
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = window;
-    request.type = Atom("_NET_ACTIVE_WINDOW");
-    request.data.data32[0] = 2;  // from a pager: the user's own choice
-    request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection_, 0, root_,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection_);
+    SendToRoot(window, "_NET_ACTIVE_WINDOW", 2,  // from a pager: the user's own choice
+               XCB_CURRENT_TIME);
 }
 
 std::vector<uint32_t> XProbe::RootImage(const Rect& area) {

@@ -125,6 +125,8 @@ class XProbe {
     std::vector<std::string> AtomNames(const std::vector<uint32_t>& atoms);
     void TakeEvents();
     std::vector<uint32_t> Cardinals(uint32_t window, const char* property, uint32_t type);
+    // An EWMH request about the window, sent to the root for the window manager.
+    void SendToRoot(uint32_t window, const char* sType, uint32_t nData0, uint32_t nData1);
 
     xcb_connection_t* connection_ = nullptr;
     uint32_t root_ = 0;

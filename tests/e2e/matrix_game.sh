@@ -70,6 +70,11 @@ check_failed() {
     out=$(tr '\n' ' ' <"$e2e_scratch/check.out")
     failures+=("$1: ${out:-failed}")
     e2e_note "NOT OK: $1: ${out:-failed}"
+    # E2E_SHOT_DIR, when set, keeps the screen and the events so far of each.
+    if [[ -n ${E2E_SHOT_DIR:-} ]]; then
+        shot "check-${#failures[@]}"
+        cp "$e2e_log" "$E2E_SHOT_DIR/matrix-$DESKTOP-check-${#failures[@]}.log" 2>/dev/null || true
+    fi
 }
 # check_within SECONDS DESCRIPTION COMMAND...: a check of what the screen shows,
 # which may take a frame or two to settle: passes once COMMAND does.
@@ -404,6 +409,10 @@ until maximized; do
     wmctrl -i -r "$xterm_win" -b add,maximized_vert,maximized_horz
     e2e_events_for 0.3 watch_event
 done
+# The pointer leaves the zombie it last clicked for the xterm's top: over a
+# panel (xfce's dock lies under the strip) it would open tooltips that cover the
+# answer box.
+xdo mousemove $((E2E_STAGE_X + STRIP_W / 2)) $((E2E_STAGE_Y + 100 * S))
 xdo windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
 wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $(look focus))"
 center=
