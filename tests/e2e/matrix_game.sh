@@ -116,13 +116,21 @@ watch_event() {
     e2e_track
     case $EV_KIND in
         unmap)
+            # A burst window is kept for the next burst, whose first outline is
+            # its own.
+            unset 'first_shape[$EV_WIN]'
             if [[ $EV_WIN == "$center" ]]; then
                 answer_pending=1 speaker_x=$(e2e_speaker_middle)
             elif [[ $EV_WIN == "$strip" && -n $answer_pending ]]; then
                 kills=$((kills + 1)) answer_pending=
             fi
             ;;
-        shape) [[ -n ${first_shape[$EV_WIN]:-} ]] || first_shape[$EV_WIN]="${EV[4]} ${EV[5]} ${EV[6]} ${EV[7]}" ;;
+        shape)
+            # Outlines only: a kept window given back loses its old one first.
+            if [[ ${EV[8]:-} == 1 && -z ${first_shape[$EV_WIN]:-} ]]; then
+                first_shape[$EV_WIN]="${EV[4]} ${EV[5]} ${EV[6]} ${EV[7]}"
+            fi
+            ;;
         map)
             # By their shapes' proportions, so that a window of a wrong size is
             # still found (and its size then checked): the strip is a long band,
