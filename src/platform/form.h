@@ -56,9 +56,14 @@ class Form {
     int32_t Width() const;
     int32_t Height() const;
 
-    void Show();  // modeless
+    // Modeless. A form already shown comes to the front instead and, when it takes
+    // the keyboard, gets it again.
+    void Show();
     void Hide();
     bool Visible() const;
+    FormStyle Style() const { return style_; }
+    // Times the form went from hidden to shown.
+    int64_t ShowCount() const { return nShowCount_; }
 
     void SetBackColor(Color nColor);
     Color BackColor() const;
@@ -91,14 +96,32 @@ class Form {
     Impl& impl() const { return *impl_; }
 
   private:
-    // The place and size as the game set them, in whole twips; every backend
-    // keeps them here (form_place.cpp) and shows the window at the nearest pixels.
+    // What every backend keeps alike, written once (shared/form_place.cpp,
+    // form_looks.cpp, form_show.cpp); a backend hears of a change through the narrow hooks below.
     struct tTwipsBox {
         int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;
     };
-    tTwipsBox twips_;
-    // Each backend's answer to a change of twips_: it moves its native window.
+    tTwipsBox twips_;  // the place and size as the game set them, in whole twips
+    FormStyle style_;
+    Font font_;
+    Color nForeColor_ = RGB(0, 0, 0);
+    double nCurrentX_ = 0, nCurrentY_ = 0;  // the text position, twips
+    int64_t nShowCount_ = 0;
+
+    // --- each backend's hooks ---
+    // twips_ changed: the native window moves to the nearest pixels.
     void PlaceChanged();
+    // font_ changed.
+    void FontChanged();
+    // From hidden to shown; a fixed dialog is centred before its first showing.
+    void ShowHidden(bool bFirstShowing);
+    // Show on a form that is already shown.
+    void BringToFront();
+    // Cls: the printed text is gone.
+    void ClearPrinted();
+    // Draws sText with its top at the text position, in font_ and nForeColor_;
+    // returns the height of a line in twips.
+    double PrintAtTextPosition(const std::string& sText);
 
     std::unique_ptr<Impl> impl_;
 };

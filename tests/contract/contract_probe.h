@@ -84,6 +84,10 @@ class Probe {
     virtual TaskbarView Taskbar(WindowRef window) = 0;
     virtual int32_t WorkAreaBottom() = 0;  // pixels
     virtual bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox& box) = 0;
+    // The window has the keyboard (the window system's focus is on it).
+    virtual bool HasKeyboard(WindowRef window) = 0;
+    // Both windows are on the screen and `upper` lies above `lower`.
+    virtual bool Above(WindowRef upper, WindowRef lower) = 0;
     // Returns once the window manager has dealt with everything asked of it so far.
     virtual void SyncWithWindowManager() = 0;
 

@@ -82,6 +82,16 @@ class HeadlessProbe : public Probe {
     bool HoldsKeyboardFocus(const platform::Form&, const platform::TextBox& box) override {
         return hl::Inspect(box).bFocus;
     }
+    bool HasKeyboard(WindowRef window) override {
+        const platform::Form* form = LiveForm(window);
+        return form != nullptr && hl::Inspect(*form).bActive;
+    }
+    bool Above(WindowRef upper, WindowRef lower) override {
+        if (!Viewable(upper) || !Viewable(lower))
+            return false;
+        return hl::Inspect(*LiveForm(upper)).nStackOrder >
+               hl::Inspect(*LiveForm(lower)).nStackOrder;
+    }
     void SyncWithWindowManager() override {}
 
     void PressKey(platform::TextBox& box, const KeyStroke& key) override {

@@ -61,3 +61,41 @@ TEST_F(ContractTest, TheCloseBoxAsksTheFormWhichMayUnloadItself) {
     EXPECT_TRUE(bAskedInYield);
     EXPECT_TRUE(probe.WaitWithoutYield([&] { return !probe.Viewable(window); }));
 }
+
+namespace {
+
+// The version box as the menu opens it: a fixed dialog with its OK button.
+struct VersionLikeBox {
+    platform::Form form{platform::FormStyle::FixedDialog};
+    platform::CommandButton ok{form};
+    VersionLikeBox() {
+        form.SetCaption("バージョン情報");
+        form.Move(0, 0, 3945, 1125);
+        ok.Move(3075, 120, 795, 345);
+        ok.SetCaption("OK");
+    }
+};
+
+}  // namespace
+
+// Opened again while another window covers it, the box comes to the front and
+// takes the keyboard; it stays the same single box, shown once.
+TEST_F(ContractTest, ShowingAShownDialogBringsItToTheFrontWithTheKeyboard) {
+    VersionLikeBox box;
+    VersionLikeBox cover;  // same size and centred too: it hides the box entirely
+    ShowAndWait(box.form);
+    ShowAndWait(cover.form);
+    const contract::WindowRef boxWindow = probe.WindowOf(box.form);
+    const contract::WindowRef coverWindow = probe.WindowOf(cover.form);
+    ASSERT_TRUE(WaitFor([&] { return probe.Above(coverWindow, boxWindow); }))
+        << "the second box did not cover the first";
+    ASSERT_TRUE(WaitFor([&] { return probe.HasKeyboard(coverWindow); }))
+        << "the second box did not take the keyboard";
+
+    box.form.Show();
+    EXPECT_TRUE(WaitFor([&] { return probe.Above(boxWindow, coverWindow); }))
+        << "the box stayed under the other window";
+    EXPECT_TRUE(WaitFor([&] { return probe.HasKeyboard(boxWindow); }))
+        << "the box did not get the keyboard";
+    EXPECT_EQ(box.form.ShowCount(), 1);
+}

@@ -194,6 +194,16 @@ class QtProbe : public Probe {
     bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox&) override {
         return x_.InputFocus() == platform::qt::NativeWindowId(form);
     }
+    bool HasKeyboard(WindowRef window) override { return x_.InputFocus() == Id(window); }
+    // Compared where the window manager stacks them: their frames among the root's
+    // children.
+    bool Above(WindowRef upper, WindowRef lower) override {
+        const std::vector<uint32_t> stack = x_.StackingOrder();
+        const auto upperAt = std::find(stack.begin(), stack.end(), x_.TopLevelOf(Id(upper)));
+        const auto lowerAt = std::find(stack.begin(), stack.end(), x_.TopLevelOf(Id(lower)));
+        return Viewable(upper) && Viewable(lower) && upperAt != stack.end() &&
+               lowerAt != stack.end() && upperAt > lowerAt;
+    }
     void SyncWithWindowManager() override {
         EXPECT_TRUE(x_.SyncWithWindowManager()) << "the window manager did not answer";
     }

@@ -445,6 +445,25 @@ class Win32Probe : public Probe {
         focus >> nFocus;
         return nFocus == Id(WindowOf(form)) && ::GetFocus() == platform::win32::NativeControl(box);
     }
+    // The system's foreground window: Wine gives the X focus of a dialog's frame to
+    // the window manager, not to the dialog's own X window.
+    bool HasKeyboard(WindowRef window) override {
+        const auto at = windows_.find(window);
+        return at != windows_.end() && ::GetForegroundWindow() == at->second;
+    }
+    // In the system's own z-order, which Wine keeps and hands on to the X server.
+    bool Above(WindowRef upper, WindowRef lower) override {
+        const auto upperAt = windows_.find(upper);
+        const auto lowerAt = windows_.find(lower);
+        if (upperAt == windows_.end() || lowerAt == windows_.end() || !Viewable(upper) ||
+            !Viewable(lower))
+            return false;
+        for (HWND below = ::GetWindow(upperAt->second, GW_HWNDNEXT); below != nullptr;
+             below = ::GetWindow(below, GW_HWNDNEXT))
+            if (below == lowerAt->second)
+                return true;
+        return false;
+    }
     void SyncWithWindowManager() override {
         EXPECT_NE(XAsk("sync").find("synced"), std::string::npos)
             << "the window manager did not answer";

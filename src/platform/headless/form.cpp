@@ -1,19 +1,20 @@
 // A headless form: a record of its place, looks and outline.
 #include "platform/form.h"
 
-#include "platform/display.h"
 #include "platform/headless/form_impl.h"
 #include "platform/headless/system.h"
 #include "platform/numbers.h"
 
 namespace platform {
 
-Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
-    impl_->style = style;
+Form::Form(FormStyle style) : style_(style), impl_(std::make_unique<Impl>()) {
     impl_->nId = headless::Live().forms.Add(*this);
 }
 Form::~Form() {
-    headless::Live().forms.Remove(impl_->nId);
+    headless::LiveObjects& live = headless::Live();
+    live.forms.Remove(impl_->nId);
+    if (live.nActiveFormId == impl_->nId)
+        live.nActiveFormId = 0;
 }
 
 void Form::SetCaption(const std::string& sCaption) {
@@ -26,16 +27,21 @@ std::string Form::Caption() const {
 // A record has no native window to move.
 void Form::PlaceChanged() {}
 
-void Form::Show() {
-    if (impl_->bVisible)
-        return;
+// A shown form goes on top of the others; a dialog also takes the keyboard.
+void Form::ShowHidden(bool /*bFirstShowing*/) {
     impl_->bVisible = true;
-    if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog) {
-        Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
-    }
+    BringToFront();
+}
+void Form::BringToFront() {
+    headless::LiveObjects& live = headless::Live();
+    impl_->nStackOrder = ++live.nStackTop;
+    if (style_ == FormStyle::FixedDialog)
+        live.nActiveFormId = impl_->nId;
 }
 void Form::Hide() {
     impl_->bVisible = false;
+    if (headless::Live().nActiveFormId == impl_->nId)
+        headless::Live().nActiveFormId = 0;
 }
 bool Form::Visible() const {
     return impl_->bVisible;
@@ -47,9 +53,6 @@ void Form::SetBackColor(Color nColor) {
 }
 Color Form::BackColor() const {
     return impl_->nBackColor;
-}
-void Form::SetForeColor(Color nColor) {
-    impl_->nForeColor = nColor;
 }
 void Form::SetPicture(std::shared_ptr<const Picture> picture) {
     impl_->picture = std::move(picture);
@@ -85,7 +88,7 @@ FormState Inspect(const Form& form) {
     if (f.outline)
         outline = f.outline->Rects();
     return {
-        .style = f.style,
+        .style = form.Style(),
         .sCaption = f.sCaption,
         .nLeft = form.Left(),
         .nTop = form.Top(),
@@ -96,12 +99,14 @@ FormState Inspect(const Form& form) {
         .nWidthPx = pixels(form.Width()),
         .nHeightPx = pixels(form.Height()),
         .bVisible = f.bVisible,
-        .nShowCount = f.nShowCount,
+        .nShowCount = form.ShowCount(),
+        .bActive = Live().nActiveFormId == f.nId,
+        .nStackOrder = f.nStackOrder,
         .nBackColor = f.nBackColor,
         .backColorHistory = f.backColorHistory,
         .picture = f.picture.get(),
         .bAutoRedraw = f.bAutoRedraw,
-        .font = f.font,
+        .font = form.GetFont(),
         .outline = std::move(outline),
         .nOutlineCount = f.nOutlineCount,
         .printed = f.printed,

@@ -40,35 +40,19 @@ double LineHeight(const Font& font) {
 
 }  // namespace
 
-void Form::SetFont(const Font& font) {
-    impl_->font = font;
-}
-const Font& Form::GetFont() const {
-    return impl_->font;
-}
+void Form::FontChanged() {}
 
-void Form::Cls() {
+void Form::ClearPrinted() {
     impl_->printed.clear();
-    impl_->nCurrentX = impl_->nCurrentY = 0;
 }
 
-void Form::SetCurrentX(double nX) {
-    impl_->nCurrentX = nX;
-}
-void Form::SetCurrentY(double nY) {
-    impl_->nCurrentY = nY;
-}
-
-// Like a form's Print statement: the text, then a new line.
-void Form::Print(const std::string& sText) {
-    impl_->printed.push_back(
-        {impl_->nCurrentX, impl_->nCurrentY, sText, impl_->font, impl_->nForeColor});
-    impl_->nCurrentX = 0;
-    impl_->nCurrentY += LineHeight(impl_->font);
+double Form::PrintAtTextPosition(const std::string& sText) {
+    impl_->printed.push_back({nCurrentX_, nCurrentY_, sText, font_, nForeColor_});
+    return LineHeight(font_);
 }
 
 double Form::TextWidth(const std::string& sText) const {
-    const double nEm = impl_->font.nSize * 20;
+    const double nEm = font_.nSize * 20;
     double nWidth = 0;
     ForEachCodePoint(sText, [&](char32_t c) { nWidth += c >= 0x1100 ? nEm : nEm / 2; });
     return nWidth;

@@ -91,7 +91,9 @@ struct LiveObjects {
     Registry<TextBox> textBoxes;
     Registry<CommandButton> buttons;
     Registry<Timer> timers;
-    uint64_t nFocusId = 0;  // the control holding the keyboard focus; 0: none
+    uint64_t nFocusId = 0;       // the control holding the keyboard focus; 0: none
+    uint64_t nActiveFormId = 0;  // the dialog last shown or brought to the front
+    int64_t nStackTop = 0;       // the stack order of the form shown last
 };
 LiveObjects& Live();
 

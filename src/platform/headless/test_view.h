@@ -100,7 +100,9 @@ struct FormState {
     int32_t nLeft, nTop, nWidth, nHeight;  // twips
     int32_t nLeftPx, nTopPx, nWidthPx, nHeightPx;
     bool bVisible;
-    int64_t nShowCount;  // times it went from hidden to shown
+    int64_t nShowCount;   // times it went from hidden to shown
+    bool bActive;         // a dialog holding the keyboard
+    int64_t nStackOrder;  // a form with a higher one lies above; 0 until first shown
     Color nBackColor;
     std::vector<Color> backColorHistory;  // every SetBackColor, in order
     const Picture* picture;

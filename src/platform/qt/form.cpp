@@ -87,13 +87,13 @@ void Form::Impl::ApplyPixels(const QRect& pixels) {
     widget->setGeometry(pixels.translated(qt::StageOrigin()));
 }
 
-Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
+Form::Form(FormStyle style) : style_(style), impl_(std::make_unique<Impl>()) {
     impl_->style = style;
     qt::FormWidget* widget = qt::TakeFormWidget(FlagsFor(style, impl_->IsOverlay()));
     widget->owner = this;
     widget->backColor = qt::ToQColor(RGB(240, 240, 240));  // the system's face colour
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
-    widget->setFont(qt::ToQFont(impl_->font));
+    widget->setFont(qt::ToQFont(font_));
     CreateNative(*widget, impl_->IsOverlay());
     impl_->widget = widget;
     PlaceChanged();
@@ -118,13 +118,10 @@ std::string Form::Caption() const {
     return impl_->widget ? impl_->widget->windowTitle().toStdString() : std::string();
 }
 
-void Form::Show() {
+void Form::ShowHidden(bool bFirstShowing) {
     qt::FormWidget* widget = impl_->widget;
-    if (!widget || widget->isVisible())
+    if (!widget)
         return;
-    const bool bFirstShowing = ++impl_->nShowCount == 1;
-    if (bFirstShowing && impl_->style == FormStyle::FixedDialog)
-        Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
     widget->UpdatePaintMode();
     widget->SyncServerBackground();
@@ -143,6 +140,18 @@ void Form::Show() {
         if (impl_->style == FormStyle::Borderless)
             qt::compositor::OutlinedWindowShown(*widget);
     }
+}
+
+// Only the player's own request shows a shown form again (a second click on a
+// menu entry), so it may take the keyboard back from the player's other windows.
+// Overlays are stacked by the program itself.
+void Form::BringToFront() {
+    qt::FormWidget* widget = impl_->widget;
+    if (!widget || impl_->IsOverlay())
+        return;
+    widget->raise();
+    if (impl_->bTakesFocus)
+        widget->activateWindow();
 }
 
 // What is asked of the X server here goes out with the frame's other requests,
@@ -174,9 +183,6 @@ Color Form::BackColor() const {
         return 0;
     const QColor c = impl_->widget->backColor;
     return RGB(c.red(), c.green(), c.blue());
-}
-void Form::SetForeColor(Color nColor) {
-    impl_->nForeColor = nColor;
 }
 
 void Form::SetPicture(std::shared_ptr<const Picture> picture) {

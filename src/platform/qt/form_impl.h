@@ -14,11 +14,7 @@ namespace platform {
 struct Form::Impl {
     FormStyle style = FormStyle::Borderless;
     QPointer<qt::FormWidget> widget;
-    int64_t nShowCount = 0;
-    Color nForeColor = RGB(0, 0, 0);
     std::shared_ptr<const Picture> picture;
-    Font font;
-    double nCurrentX = 0, nCurrentY = 0;  // twips
     // A form with a text box or a button takes the keyboard and is a window the
     // window manager manages; any other is an overlay the program places, stacks
     // and raises itself, and never takes the keyboard.

@@ -9,54 +9,38 @@
 
 namespace platform {
 
-void Form::SetFont(const Font& font) {
-    impl_->font = font;
+void Form::FontChanged() {
     if (impl_->widget)
-        impl_->widget->setFont(qt::ToQFont(font));
-}
-const Font& Form::GetFont() const {
-    return impl_->font;
+        impl_->widget->setFont(qt::ToQFont(font_));
 }
 
-void Form::Cls() {
-    impl_->nCurrentX = 0;
-    impl_->nCurrentY = 0;
+void Form::ClearPrinted() {
     if (impl_->widget) {
         impl_->widget->printed.fill(Qt::transparent);
         impl_->widget->ContentChanged();
     }
 }
 
-void Form::SetCurrentX(double nX) {
-    impl_->nCurrentX = nX;
-}
-void Form::SetCurrentY(double nY) {
-    impl_->nCurrentY = nY;
-}
-
-// The text's top sits at the text position; then the position goes to the start
-// of the next line.
-void Form::Print(const std::string& sText) {
+double Form::PrintAtTextPosition(const std::string& sText) {
     qt::FormWidget* widget = impl_->widget;
     if (!widget)
-        return;
-    const QFont font = qt::ToQFont(impl_->font);
+        return 0;
+    const QFont font = qt::ToQFont(font_);
     const QFontMetricsF metrics(font, widget);
     {
         QPainter painter(&widget->PrintSurface());
         painter.setFont(font);
-        painter.setPen(qt::ToQColor(impl_->nForeColor));
-        const QPointF top(impl_->nCurrentX / TwipsPerPixelX(), impl_->nCurrentY / TwipsPerPixelY());
+        painter.setPen(qt::ToQColor(nForeColor_));
+        const QPointF top(nCurrentX_ / TwipsPerPixelX(), nCurrentY_ / TwipsPerPixelY());
         painter.drawText(top + QPointF(0, metrics.ascent()), qt::ToQString(sText));
     }
-    impl_->nCurrentX = 0;
-    impl_->nCurrentY += metrics.height() * TwipsPerPixelY();
     widget->UpdatePaintMode();
     widget->ContentChanged();
+    return metrics.height() * TwipsPerPixelY();
 }
 
 double Form::TextWidth(const std::string& sText) const {
-    const QFontMetricsF metrics(qt::ToQFont(impl_->font), impl_->widget.data());
+    const QFontMetricsF metrics(qt::ToQFont(font_), impl_->widget.data());
     return metrics.horizontalAdvance(qt::ToQString(sText)) * TwipsPerPixelX();
 }
 

@@ -73,7 +73,7 @@ bool Form::Impl::ShowsOnlyItsColour() const {
     return !pictureBitmap && printed.empty() && lines.empty() && labels.empty() && images.empty();
 }
 
-Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
+Form::Form(FormStyle style) : style_(style), impl_(std::make_unique<Impl>()) {
     win32::RegisterClasses();
     impl_->owner = this;
     impl_->style = style;
@@ -107,12 +107,8 @@ void Form::PlaceChanged() {
 
 // The window is painted before it shows, so it has its looks at once, even when
 // the program sleeps right after showing it.
-void Form::Show() {
+void Form::ShowHidden(bool /*bFirstShowing*/) {
     HWND hwnd = impl_->hwnd;
-    if (::IsWindowVisible(hwnd))
-        return;
-    if (++impl_->nShowCount == 1 && impl_->style == FormStyle::FixedDialog)
-        Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     // The dialog is shown active, a window for the window manager to frame. Any
     // other form is shown without activation; one with a text box asks for the
     // keyboard afterwards (activating it as it is shown would let Wine hand it to
@@ -122,6 +118,18 @@ void Form::Show() {
                    SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (bDialog ? 0 : SWP_NOACTIVATE));
     ::UpdateWindow(hwnd);
     if (bDialog || impl_->bTakesFocus)
+        win32::TakeKeyboard(hwnd, impl_->focusControl ? impl_->focusControl : hwnd);
+}
+
+// Only the player's own request shows a shown form again (a second click on a
+// menu entry), so it may take the keyboard back from the player's other windows.
+// Overlays never take it.
+void Form::BringToFront() {
+    HWND hwnd = impl_->hwnd;
+    const bool bTakesKeyboard = style_ == FormStyle::FixedDialog || impl_->bTakesFocus;
+    ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | (bTakesKeyboard ? 0 : SWP_NOACTIVATE));
+    if (bTakesKeyboard)
         win32::TakeKeyboard(hwnd, impl_->focusControl ? impl_->focusControl : hwnd);
 }
 
@@ -141,9 +149,6 @@ void Form::SetBackColor(Color nColor) {
 }
 Color Form::BackColor() const {
     return impl_->nBackColor;
-}
-void Form::SetForeColor(Color nColor) {
-    impl_->nForeColor = nColor;
 }
 
 void Form::SetPicture(std::shared_ptr<const Picture> picture) {

@@ -55,13 +55,9 @@ struct Form::Impl {
     Form* owner = nullptr;
     FormStyle style = FormStyle::Borderless;
     HWND hwnd = nullptr;
-    int64_t nShowCount = 0;
     Color nBackColor = RGB(240, 240, 240);  // the system's face colour
-    Color nForeColor = RGB(0, 0, 0);
     std::shared_ptr<const Picture> picture;
     std::unique_ptr<win32::Bitmap> pictureBitmap;
-    Font font;
-    double nCurrentX = 0, nCurrentY = 0;  // twips
     std::vector<win32::PrintedText> printed;
     std::vector<const win32::DrawnLine*> lines;
     std::vector<const win32::DrawnLabel*> labels;

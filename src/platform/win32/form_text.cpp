@@ -9,41 +9,24 @@
 
 namespace platform {
 
-void Form::SetFont(const Font& font) {
-    impl_->font = font;
-}
-const Font& Form::GetFont() const {
-    return impl_->font;
-}
+void Form::FontChanged() {}
 
-void Form::Cls() {
-    impl_->nCurrentX = 0;
-    impl_->nCurrentY = 0;
+void Form::ClearPrinted() {
     impl_->printed.clear();
     impl_->Repaint();
 }
 
-void Form::SetCurrentX(double nX) {
-    impl_->nCurrentX = nX;
-}
-void Form::SetCurrentY(double nY) {
-    impl_->nCurrentY = nY;
-}
-
-// The text's top sits at the text position; then the position goes to the start
-// of the next line.
-void Form::Print(const std::string& sText) {
-    impl_->printed.push_back({RoundHalfEven(impl_->nCurrentX / TwipsPerPixelX()),
-                              RoundHalfEven(impl_->nCurrentY / TwipsPerPixelY()),
-                              win32::Wide(sText), impl_->font,
-                              static_cast<COLORREF>(impl_->nForeColor)});
-    impl_->nCurrentX = 0;
-    impl_->nCurrentY += win32::LineHeight(impl_->font) * TwipsPerPixelY();
+// The text's top sits at the text position.
+double Form::PrintAtTextPosition(const std::string& sText) {
+    impl_->printed.push_back({RoundHalfEven(nCurrentX_ / TwipsPerPixelX()),
+                              RoundHalfEven(nCurrentY_ / TwipsPerPixelY()), win32::Wide(sText),
+                              font_, static_cast<COLORREF>(nForeColor_)});
     impl_->Repaint();
+    return win32::LineHeight(font_) * TwipsPerPixelY();
 }
 
 double Form::TextWidth(const std::string& sText) const {
-    return win32::TextExtent(impl_->font, win32::Wide(sText)).cx * TwipsPerPixelX();
+    return win32::TextExtent(font_, win32::Wide(sText)).cx * TwipsPerPixelX();
 }
 
 }  // namespace platform
