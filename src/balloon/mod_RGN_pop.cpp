@@ -43,7 +43,7 @@ void DressPiece(platform::Form& piece, const tPiece& look) {
 
 }  // namespace
 
-void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, int32_t nSide) {
+void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, tSide nSide) {
     tFrmL& left = frmL();
     tFrmC& centre = frmC();
     tFrmR& right = frmR();
@@ -56,40 +56,32 @@ void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, int
     }
 
     centre.Cls();
-    // Read before the end piece gets its 270: the first balloon of a run still sees
-    // the design height 300 and so sits 30 twips higher than all later ones.
-    const double nTop = nBottomY - left.Height();
-
     centre.SetWidth(centre.TextWidth(sText));
     centre.SetHeight(kCentreHeight);
     centre.SetCurrentY(kCentreTextTop);
     centre.Print(sText);
 
     // Any other side keeps the previous balloon's end pieces.
-    if (nSide == 0 || nSide == 1) {
+    if (nSide == tSide::RightOfSpeaker || nSide == tSide::LeftOfSpeaker) {
         const tPieces& pieces = kPiecesBySide[static_cast<size_t>(nSide)];
         DressPiece(left, pieces.left);
         DressPiece(right, pieces.right);
     }
+
+    // Read once the end pieces have their height, so the first balloon of a run
+    // stands where every later one does: its bottom on nBottomY.
+    const double nTop = nBottomY - left.Height();
 
     const double nCentreWidth = centre.Width();
     const double nLowerLineY = centre.Height() - kLowerLineRise;
     centre.Line1.SetPoints(0, 0, nCentreWidth, 0);
     centre.Line2.SetPoints(0, nLowerLineY, nCentreWidth, nLowerLineY);
 
-    double nLeftL, nLeftC, nLeftR;
-    if (nSide == 1) {
-        nLeftR = nAnchorX - right.Width();
-        nLeftC = nLeftR - centre.Width();
-        nLeftL = nLeftC - left.Width();
-    } else {
-        nLeftL = nAnchorX;
-        nLeftC = nLeftL + left.Width();
-        nLeftR = nLeftC + centre.Width();
-    }
-    left.Move(nLeftL, nTop);
-    centre.Move(nLeftC, nTop + kCentreDrop);
-    right.Move(nLeftR, nTop);
+    const tBalloonLefts lefts =
+        BalloonLefts(nAnchorX, nSide, left.Width(), centre.Width(), right.Width());
+    left.Move(lefts.nLeftL, nTop);
+    centre.Move(lefts.nLeftC, nTop + kCentreDrop);
+    right.Move(lefts.nLeftR, nTop);
 
     centre.Timer1.SetEnabled(true);
     left.Show();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "balloon/balloon_layout.h"
 #include "balloon/pop_shapes.h"
 #include "platform/form.h"
 
@@ -23,11 +24,11 @@ inline bool bPopLoaded = false;
 // otherwise have taken. The answer box sets it.
 inline std::function<void()> ReturnFocusToAnswerBox;
 
-// Builds the balloon for sText and shows it. nSide 0: the balloon starts at
-// nAnchorX (tail on its left); 1: it ends there (tail on its right). Its bottom
+// Builds the balloon for sText and shows it, on nSide of nAnchorX (tail on the
+// anchor's side); any other side keeps the last balloon's end pieces. Its bottom
 // sits at nBottomY (twips), except the first balloon's, 30 twips higher.
 // Starts the answer timer frmC().Timer1.
-void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, int32_t nSide);
+void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, tSide nSide);
 
 // Fills blocks 0 to 3 of PopRgnData.
 void LoadPopShapes();

@@ -71,19 +71,14 @@ void Text1_KeyDown(int32_t nKeyCode, int32_t /*nShift*/) {
     }
     tFrmTextBox& box = frm_TextBox();
     if (IsRightAnswer(box.Text1.Text())) {
-        bAnswered = true;
+        const tBurstPoint burst = AnswerRight();
         frmC().Timer1.SetEnabled(false);
         frmC().Hide();
         frmL().Hide();
         frmR().Hide();
-        sWord.clear();
-        tZombi& z = Zombi[nSpeaker];
-        z.Blast = true;
-        nSpeaker = -1;
-        // The burst starts at the figure's centre.
         const tBurstLook& look = kRightAnswerBurst;
-        oBarn.RGNBarnInit(z.X + kFigureWidth / 2, frmKez().Top() + (z.Depth + kBurstDropTwips),
-                          look.nCount, look.nColor, look.nSize, look.SAngle, look.EAngle);
+        oBarn.RGNBarnInit(burst.nX, frmKez().Top() + burst.nBelowStripTop, look.nCount, look.nColor,
+                          look.nSize, look.SAngle, look.EAngle);
         frmKez().Hide();
     }
     box.Text1.SetText("");
@@ -91,9 +86,8 @@ void Text1_KeyDown(int32_t nKeyCode, int32_t /*nShift*/) {
 
 void Timer1_Timer() {
     frmC().Timer1.SetEnabled(false);
-    nSpeaker = -1;
     frmL().Hide();
     frmR().Hide();
     frmC().Hide();
-    AddZombieAfterTimeout();
+    AnswerTimedOut();
 }

@@ -69,26 +69,38 @@ void EndExplosion(tZombi& z) {
     }
 }
 
-bool AnyZombieAlive() {
+bool HordeDestroyed() {
     for (int32_t i = 1; i <= ZombiUBound(); ++i) {
         if (Zombi[i].Alive) {
-            return true;
+            return false;
         }
     }
-    return false;
+    bWin = true;
+    bGameOver = true;
+    return true;
+}
+
+bool TurnMayBegin() {
+    return nSpeaker == -1 && !bAnswered && !bGameOver;
+}
+
+tBalloonPlace BalloonPlaceOf(const tZombi& z) {
+    if (z.Dir != kFacingRight) {
+        return {static_cast<double>(z.X), tSide::LeftOfSpeaker};
+    }
+    return {static_cast<double>(z.X + kFigureWidth), tSide::RightOfSpeaker};
 }
 
 std::optional<tBalloonPlace> BalloonRoom(const tZombi& z) {
     if (!z.Alive || z.Depth != 0) {
         return std::nullopt;
     }
-    if (z.Dir != kFacingRight && z.X > nBalloonWidth) {
-        return tBalloonPlace{static_cast<double>(z.X), 1};
+    const bool bRoom =
+        z.Dir != kFacingRight ? z.X > nBalloonWidth : z.X < platform::ScreenWidth() - nBalloonWidth;
+    if (!bRoom) {
+        return std::nullopt;
     }
-    if (z.Dir == kFacingRight && z.X < platform::ScreenWidth() - nBalloonWidth) {
-        return tBalloonPlace{static_cast<double>(z.X + kFigureWidth), 0};
-    }
-    return std::nullopt;
+    return BalloonPlaceOf(z);
 }
 
 std::string TrimAnswer(const std::string& sText) {
@@ -115,13 +127,24 @@ bool IsRightAnswer(const std::string& sTyped) {
     return nSpeaker != -1 && (TrimAnswer(sTyped) == sWord || bAnyAnswer);
 }
 
-void AddZombieAfterTimeout() {
+tBurstPoint AnswerRight() {
+    constexpr double kBurstDropTwips = 247;  // below the figure's top: about its middle
+    tZombi& z = Zombi[nSpeaker];
+    bAnswered = true;
+    sWord.clear();
+    z.Blast = true;
+    nSpeaker = -1;
+    return {z.X + kFigureWidth / 2, z.Depth + kBurstDropTwips};
+}
+
+tTimeout AnswerTimedOut() {
+    nSpeaker = -1;
     nZombiCount = nZombiCount + 1;
     if (nZombiCount > kStartTableBound) {
-        // The slot that would join does not exist: the horde has won.
         bGameOver = true;
-        return;
+        return tTimeout::GameLost;
     }
     // Seeded at start-up: a random place, Depth 495, two lives.
     Zombi[nZombiCount].Alive = true;
+    return tTimeout::ZombieJoined;
 }

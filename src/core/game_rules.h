@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "balloon/balloon_layout.h"
 #include "core/game_state.h"
 #include "platform/color.h"
 
@@ -23,17 +24,24 @@ std::optional<int32_t> MoveZombie(tZombi& z);
 // retires when no life is left. The next speaker may be chosen (bAnswered false).
 void EndExplosion(tZombi& z);
 
-// Whether any slot of the table is in play; when none is, the game is won.
-bool AnyZombieAlive();
+// The win: when no slot of the table is in play any more, the game is won and
+// over (bWin, bGameOver). Returns whether it was.
+bool HordeDestroyed();
 
 // --- The speaker ---
 
-// Where a speaker's balloon goes: its anchor (twips) and side (0: the balloon right
-// of the figure, starting at its right edge; 1: left of it, ending at its left edge).
+// A new turn may begin: nobody speaks, no burst of a right answer plays, and the
+// game is not over (a handler in this frame's yield may just have ended it).
+bool TurnMayBegin();
+
+// Where a speaker's balloon goes: its anchor (twips) and side.
 struct tBalloonPlace {
     double nAnchorX;
-    int32_t nSide;
+    tSide nSide;
 };
+
+// The balloon beside a figure on its walking side: right of a zombie walking right.
+tBalloonPlace BalloonPlaceOf(const tZombi& z);
 
 // The room test: a live, standing zombie may speak when the balloon (nBalloonWidth)
 // fits between it and the screen's edge on its walking side.
@@ -59,8 +67,25 @@ struct tBurstLook {
     int32_t EAngle;
 };
 inline constexpr tBurstLook kRightAnswerBurst{50, platform::RGB(255, 0, 0), -3, 0, 360};
-inline constexpr double kBurstDropTwips = 247;  // below the figure's top: about its middle
 
-// The answer timed out: one more slot comes into play; the one that would pass the
-// table's end loses the game instead.
-void AddZombieAfterTimeout();
+// Where a burst starts: twips from the screen's left edge, and down from the
+// strip's top edge.
+struct tBurstPoint {
+    int32_t nX;
+    double nBelowStripTop;
+};
+
+// A right answer ends the turn: the speaker bursts (Blast), its word is gone, and
+// nobody speaks until the burst has ended (bAnswered). Returns where the burst
+// starts: the middle of the figure.
+tBurstPoint AnswerRight();
+
+// What a timeout brought.
+enum class tTimeout {
+    ZombieJoined,  // the next slot came into play
+    GameLost,      // the slot that would join does not exist: bGameOver
+};
+
+// The answer timed out: the turn ends, and one more slot comes into play; the one
+// that would pass the table's end loses the game instead.
+tTimeout AnswerTimedOut();

@@ -1,9 +1,10 @@
 #include "core/mod_Sub.h"
 
+#include "balloon/balloon_layout.h"
 #include "balloon/frmC.h"
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
-#include "core/game_state.h"
+#include "core/game_rules.h"
 #include "platform/taskbar.h"
 
 int32_t GetTaskbarTop() {
@@ -14,18 +15,15 @@ void PlaceBalloon() {
     if (nSpeaker == -1) {
         return;
     }
-    const tZombi& z = Zombi[nSpeaker];
+    const tBalloonPlace place = BalloonPlaceOf(Zombi[nSpeaker]);
     tFrmL& left = frmL();
     tFrmC& centre = frmC();
     tFrmR& right = frmR();
-    // Each new left edge follows from the one just set.
-    if (z.Dir != 0) {
-        right.SetLeft(z.X - right.Width());
-        centre.SetLeft(right.Left() - centre.Width());
-        left.SetLeft(centre.Left() - left.Width());
-    } else {
-        left.SetLeft(z.X + kFigureWidth);
-        centre.SetLeft(left.Left() + left.Width());
-        right.SetLeft(centre.Left() + centre.Width());
-    }
+    // The same layout as the balloon's showing: in the frame that showed it,
+    // nothing moves.
+    const tBalloonLefts lefts =
+        BalloonLefts(place.nAnchorX, place.nSide, left.Width(), centre.Width(), right.Width());
+    left.SetLeft(lefts.nLeftL);
+    centre.SetLeft(lefts.nLeftC);
+    right.SetLeft(lefts.nLeftR);
 }

@@ -61,15 +61,13 @@ void MoveZombies() {
         platform::DoEvents();
     }
 
-    if (!AnyZombieAlive()) {
+    if (HordeDestroyed()) {
         frmKez().Hide();
-        bWin = true;
-        bGameOver = true;
     }
 }
 
 void ChooseSpeaker() {
-    if (nSpeaker != -1 || bAnswered) {
+    if (!TurnMayBegin()) {
         return;
     }
     // Both scans stop at the table's end: at the losing timeout nZombiCount is

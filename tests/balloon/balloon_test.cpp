@@ -66,7 +66,7 @@ void ExpectOnlyThePictureShows(const platform::Form& piece) {
 }
 
 struct tSideCase {
-    int32_t nSide;
+    tSide nSide;
     int nLeftPicture, nRightPicture;  // also the outlines' shape indices
     int32_t nLeftWidth, nRightWidth;
 };
@@ -92,13 +92,14 @@ TEST_P(BalloonSide, LiesInARowAtTheAnchorWithTheTailOnTheSpeakersSide) {
     EXPECT_EQ(centre.nLeft, left.nLeft + left.nWidth);
     EXPECT_EQ(right.nLeft, centre.nLeft + centre.nWidth);
     EXPECT_EQ(right.nLeft + right.nWidth - left.nLeft, kWordWidth + 225);
-    if (c.nSide == 1) {
+    if (c.nSide == tSide::LeftOfSpeaker) {
         EXPECT_EQ(right.nLeft + right.nWidth, nAnchorX);
     } else {
         EXPECT_EQ(left.nLeft, nAnchorX);
     }
-    // The first balloon of a run still reads frmL's design height: 300 above.
-    EXPECT_EQ(left.nTop, kBottomY - 300);
+    // Even the first balloon of a run stands with its bottom on the line, not at
+    // frmL's design height of 300 above it.
+    EXPECT_EQ(left.nTop, kBottomY - 270);
     EXPECT_EQ(right.nTop, left.nTop);
     EXPECT_EQ(centre.nTop, left.nTop + 10);
 
@@ -109,15 +110,16 @@ TEST_P(BalloonSide, LiesInARowAtTheAnchorWithTheTailOnTheSpeakersSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, BalloonSide,
-                         ::testing::Values(tSideCase{0, 0, 1, 120, 105},
-                                           tSideCase{1, 2, 3, 105, 120}),
+                         ::testing::Values(tSideCase{tSide::RightOfSpeaker, 0, 1, 120, 105},
+                                           tSideCase{tSide::LeftOfSpeaker, 2, 3, 105, 120}),
                          [](const auto& info) {
-                             return "Side" + std::to_string(info.param.nSide);
+                             return "Side" + std::to_string(static_cast<int>(info.param.nSide));
                          });
 
 TEST_F(Balloon, PrintsTheWordOnAWhiteStripLinedTopAndBottom) {
-    ShowBalloon("ダミー", 3000, kBottomY, 0);  // a first word, cleared by the next
-    ShowBalloon(kWord, 3000, kBottomY, 0);
+    ShowBalloon("ダミー", 3000, kBottomY,
+                tSide::RightOfSpeaker);  // a first word, cleared by the next
+    ShowBalloon(kWord, 3000, kBottomY, tSide::RightOfSpeaker);
     const FormState centre = Inspect(frmC());
     ASSERT_EQ(centre.printed.size(), 1u);
     const PrintedText& text = centre.printed[0];
@@ -136,8 +138,8 @@ TEST_F(Balloon, PrintsTheWordOnAWhiteStripLinedTopAndBottom) {
 }
 
 TEST_F(Balloon, LaterBalloonsSitWithTheirBottomOnTheLineAndSwapPiecesWithTheSide) {
-    ShowBalloon(kWord, 6000, kBottomY, 0);
-    ShowBalloon("一二三", 9000, kBottomY, 1);
+    ShowBalloon(kWord, 6000, kBottomY, tSide::RightOfSpeaker);
+    ShowBalloon("一二三", 9000, kBottomY, tSide::LeftOfSpeaker);
 
     const FormState left = Inspect(frmL()), centre = Inspect(frmC()), right = Inspect(frmR());
     EXPECT_EQ(left.nTop, kBottomY - 270);
@@ -152,7 +154,7 @@ TEST_F(Balloon, LaterBalloonsSitWithTheirBottomOnTheLineAndSwapPiecesWithTheSide
     ExpectOnlyThePictureShows(frmR());
 
     // A side the game never passes keeps the last pieces and starts at the anchor.
-    ShowBalloon(kWord, 4000, kBottomY, 7);
+    ShowBalloon(kWord, 4000, kBottomY, static_cast<tSide>(7));
     EXPECT_EQ(PictureIndexOf(frmL()), 2);
     EXPECT_EQ(PictureIndexOf(frmR()), 3);
     EXPECT_EQ(Inspect(frmL()).nLeft, 4000);
@@ -162,12 +164,12 @@ TEST_F(Balloon, StartsTheAnswerTimer) {
     const TimerState before = Inspect(frmC().Timer1);
     EXPECT_FALSE(before.bEnabled);
     EXPECT_EQ(before.nInterval, 3500);
-    ShowBalloon(kWord, 6000, kBottomY, 0);
+    ShowBalloon(kWord, 6000, kBottomY, tSide::RightOfSpeaker);
     EXPECT_TRUE(Inspect(frmC().Timer1).bEnabled);
 }
 
 TEST_F(Balloon, UnloadedPiecesComeBackWithTheirDesignedLooks) {
-    ShowBalloon(kWord, 6000, kBottomY, 1);
+    ShowBalloon(kWord, 6000, kBottomY, tSide::LeftOfSpeaker);
     UnloadFrmL();
     UnloadFrmC();
     UnloadFrmR();
@@ -200,7 +202,7 @@ TEST_F(Balloon, UnloadedPiecesComeBackWithTheirDesignedLooks) {
 TEST_F(Balloon, AWindowThatCannotBeShapedEndsTheProgramWithItsMessage) {
     FailNextSetWindowRgn();
     try {
-        ShowBalloon(kWord, 6000, kBottomY, 0);
+        ShowBalloon(kWord, 6000, kBottomY, tSide::RightOfSpeaker);
         FAIL() << "the program went on";
     } catch (const ProcessEnded& end) {
         EXPECT_EQ(end.code, 1);
@@ -232,7 +234,7 @@ TEST_F(Balloon, TheEmptyBlockCannotBeReadAndEndsTheProgramWithItsMessage) {
 TEST(BalloonAtExit, LoadedPiecesCloseCleanly) {
     EXPECT_EXIT(
         {
-            ShowBalloon(kWord, 6000, kBottomY, 0);
+            ShowBalloon(kWord, 6000, kBottomY, tSide::RightOfSpeaker);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

@@ -6,12 +6,14 @@
 #include <tuple>
 #include <vector>
 
+#include "balloon/frmC.h"
 #include "core/end_of_game.h"
 #include "core/frmKez.h"
 #include "core/frmMessage.h"
 #include "core/frm_TextBox.h"
 #include "core/game_state.h"
 #include "core/mod_Main.h"
+#include "core/mod_Zombi.h"
 #include "game_fixture.h"
 #include "shaping/mod_RGN_Proc.h"
 
@@ -152,3 +154,42 @@ TEST_F(EndOfGameTest, EndInTheLingerLoopEndsAfterThatPass) {
     EXPECT_EQ(nYields, 50);
     EXPECT_LE(nYieldsAfterEnd, 1) << "only the rest of that pass";
 }
+
+// How a game ends inside a frame's yield, while a zombie stands with room to speak.
+enum class tEnding { LosingTimeout, End };
+
+class EndingFrame : public GameFixture, public ::testing::WithParamInterface<tEnding> {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        InitGame();
+        Zombi[1] = tZombi{6000, 0, false, 3, 0, true, 2};
+    }
+};
+
+// Nothing new is said once the game is over: the closing steps find no fresh
+// word and no running timer, and no balloon flashes up before the message.
+TEST_P(EndingFrame, ChoosesNoSpeakerOnceTheGameIsOver) {
+    if (GetParam() == tEnding::LosingTimeout) {
+        ChooseSpeaker();
+        ASSERT_EQ(nSpeaker, 1);
+        nZombiCount = 10;
+        headless::SetClock(headless::Inspect(frmC().Timer1).nDueAt);
+    } else {
+        headless::QueueMenuChoice(&frmKez().mend);
+        headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+    }
+    const int64_t nShowsBefore = headless::Inspect(frmC()).nShowCount;
+    Frame();
+    ASSERT_TRUE(bGameOver);
+    EXPECT_EQ(nSpeaker, -1);
+    EXPECT_EQ(headless::Inspect(frmC()).nShowCount, nShowsBefore) << "a balloon was shown";
+    EXPECT_FALSE(headless::Inspect(frmC()).bVisible);
+    EXPECT_FALSE(headless::Inspect(frmC().Timer1).bEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingFrame,
+                         ::testing::Values(tEnding::LosingTimeout, tEnding::End),
+                         [](const auto& info) {
+                             return info.param == tEnding::End ? "End" : "LosingTimeout";
+                         });

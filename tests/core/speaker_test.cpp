@@ -69,7 +69,10 @@ TEST_F(Speaker, TheBalloonSitsOnTheStripsTopEdgeBesideTheSpeaker) {
         SetUp();
         nZombiCount = 1;
         Put(1, 6000, 0, nDir);
-        for (int32_t nHeight : {300, 270}) {
+        // The first balloon of a run stands where every later one does.
+        for (const char* sBalloon : {"first", "second"}) {
+            SCOPED_TRACE(sBalloon);
+            constexpr int32_t nHeight = 270;
             nSpeaker = -1;  // the previous turn is over
             ChooseSpeaker();
             ASSERT_EQ(nSpeaker, 1);
