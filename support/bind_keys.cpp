@@ -54,7 +54,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: no spare keycode left\n", argv[0]);
             return 1;
         }
-        sNames += (sNames.empty() ? "" : " ") + xprobe::XProbe::KeysymName(c);
+        // Appended piece by piece: GCC 12 takes `" " + std::string` for an
+        // overlapping copy at -O2 (a false -Wrestrict).
+        if (!sNames.empty())
+            sNames += ' ';
+        sNames += xprobe::XProbe::KeysymName(c);
     }
     std::printf("%s\n", sNames.c_str());
     return 0;

@@ -34,6 +34,12 @@ struct XFORM {
     float eM11, eM12, eM21, eM22, eDx, eDy;
 };
 inline constexpr XFORM kIdentityTransform{1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+// The only transform ExtCreateRegion accepts.
+constexpr bool IsIdentity(const XFORM& t) {
+    const XFORM& i = kIdentityTransform;
+    return t.eM11 == i.eM11 && t.eM12 == i.eM12 && t.eM21 == i.eM21 && t.eM22 == i.eM22 &&
+           t.eDx == i.eDx && t.eDy == i.eDy;
+}
 
 // A block of nBytes bytes is valid when its header says dwSize 32, iType 1 and
 // nRgnSize = 16 x nCount, nBytes = 32 + nRgnSize, `rects` are its nCount rectangles

@@ -217,7 +217,8 @@ class QtProbe : public Probe {
         std::string sKeys;
         for (char32_t c : QString::fromStdString(sText).toUcs4()) {
             ASSERT_NE(x_.BindKeysym(xprobe::XProbe::KeysymOf(c)), 0) << "no spare keycode";
-            sKeys += " " + xprobe::XProbe::KeysymName(c);
+            sKeys += ' ';  // not `" " + name`: a false -Wrestrict of GCC 12 at -O2
+            sKeys += xprobe::XProbe::KeysymName(c);
         }
         Xdotool("key" + sKeys);
     }

@@ -23,9 +23,14 @@ constexpr int32_t kRed = platform::RGB(255, 0, 0);
 // jitter, one for the speed, one for the fade step.
 inline std::vector<float> SparkDraws(int nParticles, float r1, float r2, float rSpeed,
                                      float rFade) {
+    // Reserved and pushed one by one: inserting a list into the growing vector
+    // draws a false -Wstringop-overflow from GCC 12 at -O2.
     std::vector<float> draws;
+    draws.reserve(4 * static_cast<size_t>(nParticles));
     for (int i = 0; i < nParticles; ++i) {
-        draws.insert(draws.end(), {r1, r2, rSpeed, rFade});
+        for (float r : {r1, r2, rSpeed, rFade}) {
+            draws.push_back(r);
+        }
     }
     return draws;
 }

@@ -12,7 +12,13 @@ void StartUp(int argc, char** argv) {
     if (TheSession().commandLine)
         return;  // a test's SetCommandLine wins
     std::string sLine;
-    for (int i = 1; i < argc; ++i) sLine += (i > 1 ? " " : "") + std::string(argv[i]);
+    // Appended piece by piece: GCC 12 takes `" " + std::string` for an overlapping
+    // copy at -O2 (a false -Wrestrict).
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            sLine += ' ';
+        sLine += argv[i];
+    }
     TheSession().commandLine = sLine;
 }
 

@@ -16,8 +16,6 @@ namespace platform {
 
 namespace {
 
-int64_t nLiveRegions = 0;
-
 int32_t Complexity(int nResult) {
     switch (nResult) {
         case 1:
@@ -31,21 +29,12 @@ int32_t Complexity(int nResult) {
     }
 }
 
-bool IsIdentity(const XFORM& t) {
-    const XFORM& i = kIdentityTransform;
-    return t.eM11 == i.eM11 && t.eM12 == i.eM12 && t.eM21 == i.eM21 && t.eM22 == i.eM22 &&
-           t.eDx == i.eDx && t.eDy == i.eDy;
-}
-
 }  // namespace
 
-Region::Impl::Impl(HRGN handle) : rgn(handle) {
-    ++nLiveRegions;
-}
+Region::Impl::Impl(HRGN handle) : rgn(handle) {}
 Region::Impl::~Impl() {
     if (rgn != nullptr)
         ::DeleteObject(rgn);
-    --nLiveRegions;
 }
 HRGN Region::Impl::Release() {
     return std::exchange(rgn, nullptr);
@@ -128,10 +117,6 @@ int32_t CombineRgn(Region& target, const Region& a, const Region& b, CombineMode
 
 int32_t OffsetRgn(Region& region, int32_t dx, int32_t dy) {
     return Complexity(::OffsetRgn(region.impl().rgn, dx, dy));
-}
-
-int64_t LiveRegionCount() {
-    return nLiveRegions;
 }
 
 }  // namespace platform

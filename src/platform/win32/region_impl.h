@@ -4,11 +4,13 @@
 #include "platform/win32/system.h"
 
 #include "platform/region.h"
+#include "platform/region_count.h"
 
 namespace platform {
 
 struct Region::Impl {
     HRGN rgn = nullptr;
+    tRegionCount counted;
     explicit Impl(HRGN handle);
     ~Impl();
     Impl(const Impl&) = delete;

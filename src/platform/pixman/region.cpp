@@ -6,6 +6,7 @@
 // Region is built and changed only through pixman, so each one holds that form and
 // Rects() is the listing an X server or GDI would give for the same pixels.
 #include "platform/region.h"
+#include "platform/region_count.h"
 
 #include <pixman.h>
 
@@ -13,20 +14,11 @@
 
 namespace platform {
 
-namespace {
-int64_t nLiveRegions = 0;
-}
-
 struct Region::Impl {
     pixman_region32_t pixels;
-    Impl() {
-        pixman_region32_init(&pixels);
-        ++nLiveRegions;
-    }
-    ~Impl() {
-        pixman_region32_fini(&pixels);
-        --nLiveRegions;
-    }
+    tRegionCount counted;
+    Impl() { pixman_region32_init(&pixels); }
+    ~Impl() { pixman_region32_fini(&pixels); }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 };
@@ -42,12 +34,6 @@ int32_t Complexity(const pixman_region32_t& pixels) {
         default:
             return COMPLEXREGION;
     }
-}
-
-bool IsIdentity(const XFORM& t) {
-    const XFORM& i = kIdentityTransform;
-    return t.eM11 == i.eM11 && t.eM12 == i.eM12 && t.eM21 == i.eM21 && t.eM22 == i.eM22 &&
-           t.eDx == i.eDx && t.eDy == i.eDy;
 }
 
 }  // namespace
@@ -136,10 +122,6 @@ int32_t CombineRgn(Region& target, const Region& a, const Region& b, CombineMode
 int32_t OffsetRgn(Region& region, int32_t dx, int32_t dy) {
     pixman_region32_translate(&region.impl().pixels, dx, dy);
     return Complexity(region.impl().pixels);
-}
-
-int64_t LiveRegionCount() {
-    return nLiveRegions;
 }
 
 }  // namespace platform
