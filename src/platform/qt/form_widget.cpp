@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display.h"
 #include "platform/form.h"
@@ -68,6 +69,22 @@ namespace {
 
 bool HasContent(const FormWidget& w) {
     return !w.picture.isNull() || !w.printed.isNull() || !w.lines.empty();
+}
+
+// A level or upright line covers whole pixels of the game, the ones a 1-pixel
+// line at the same place covers unscaled: at 2x a pen centred on a pixel's edge
+// would cover one device row above it and one below, half a game pixel too high.
+QLineF OnPixelRows(const DrawnLine& drawn) {
+    QLineF line = drawn.line;
+    const qreal nCentre = drawn.nWidth % 2 == 1 ? 0.5 : 0;
+    if (line.y1() == line.y2()) {
+        const qreal y = std::floor(line.y1()) + nCentre;
+        line.setLine(line.x1(), y, line.x2(), y);
+    } else if (line.x1() == line.x2()) {
+        const qreal x = std::floor(line.x1()) + nCentre;
+        line.setLine(x, line.y1(), x, line.y2());
+    }
+    return line;
 }
 
 }  // namespace
@@ -152,7 +169,7 @@ void FormWidget::Paint(QPainter& painter) {
         painter.drawImage(0, 0, printed);
     for (const DrawnLine* line : lines) {
         painter.setPen(QPen(line->color, line->nWidth, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(line->line);
+        painter.drawLine(OnPixelRows(*line));
     }
 }
 
