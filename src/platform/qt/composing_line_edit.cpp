@@ -24,7 +24,8 @@ namespace {
 
 // Where the X server has the window's top-left corner, in root pixels. Under a
 // reparenting window manager Qt's own idea of it can stay at the frame's inside
-// (0, 0) for a whole run; the server's answer is always the real one.
+// (0, 0) for a whole run; the server's answer is always the real one (openbox:
+// AnswerFieldTest.TheInputMethodIsToldTheFieldWhereTheServerHasItDownToTheTaskbar).
 std::optional<QPoint> ServerOrigin(const QWindow& window) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)

@@ -20,7 +20,8 @@ namespace {
 // No window of the program is transient for another: Qt would point such a hint
 // at its leader window, which is never mapped. Nor is a fixed dialog typed as a
 // dialog: mutter puts a dialog without a transient parent in the taskbar, whatever
-// it asks; as a normal window it stays out of taskbars everywhere.
+// it asks; as a normal window it stays out of taskbars everywhere (mutter:
+// contract.qt.desktop.mutter, TaskbarTest.*).
 Qt::WindowFlags FlagsFor(FormStyle style, bool bOverlay) {
     if (style == FormStyle::FixedDialog)
         return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

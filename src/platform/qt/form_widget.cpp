@@ -37,9 +37,10 @@ FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
     // Under a compositor an overlay has a visual with alpha, every pixel of it
     // opaque: it looks the same, and a compositor that shadows every window of
-    // the screen's own visual as a whole rectangle (xcompmgr) leaves it alone.
-    // Without one it has the screen's own: the X server would otherwise compose
-    // each change of a window with alpha into the screen itself.
+    // the screen's own visual as a whole rectangle (xcompmgr) leaves it alone
+    // (contract.qt.desktop.xcompmgr). Without one it has the screen's own: the X
+    // server would otherwise compose each change of a window with alpha into the
+    // screen itself (ServerWork.AnOverlayHasAlphaUnderACompositorAndIsOpaque).
     if (flags.testFlag(Qt::BypassWindowManagerHint) && compositor::Running())
         setAttribute(Qt::WA_TranslucentBackground);
 }

@@ -130,7 +130,7 @@ void ServerWindow::Fill(QWidget& window, const QColor& colour) {
     // shows. Never larger: the server reports the damage of a fill to compositors
     // in 16-bit screen coordinates, and a rectangle that overflows them once moved
     // to the window's place is reported as no damage at all, so a compositor
-    // would never show the new pixels.
+    // would never show the new pixels (picom: contract.qt.desktop.picom, ServerWork.*).
     const int nScale = x11::DeviceScale(window);
     const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(window.width() * nScale),
                               static_cast<uint16_t>(window.height() * nScale)};

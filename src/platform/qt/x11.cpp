@@ -151,9 +151,12 @@ void MarkOverlay(QWidget& window) {
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     // Compositors give no shadow to a drag-and-drop icon, which is what an
-    // overlay the program moves about itself is most like.
+    // overlay the program moves about itself is most like (picom, xcompmgr:
+    // contract.qt.desktop.picom, contract.qt.desktop.xcompmgr).
     SetAtomProperty(c, id, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_DND"});
-    DropTakeFocus(window);  // no window manager may hand it the keyboard
+    // A window manager may hand a WM_TAKE_FOCUS window the keyboard
+    // (WindowModel.EachKindOfFormTellsTheWindowManagerWhatItIs).
+    DropTakeFocus(window);
     const uint32_t nNoShadow = 0;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, NamedAtom(c, "_COMPTON_SHADOW"),
                         XCB_ATOM_CARDINAL, 32, 1, &nNoShadow);
@@ -178,7 +181,7 @@ bool MarkFrameWithoutShadow(QWidget& window) {
     if (frame == static_cast<xcb_window_t>(window.winId())) {
         // A reparenting window manager maps the window only inside its frame; one
         // that frames nothing (mutter, for a borderless window) maps it on the
-        // root, where it is its own top-level.
+        // root, where it is its own top-level (contract.qt.desktop.mutter).
         xcb_get_window_attributes_reply_t* attributes =
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, frame), nullptr);
         const bool bMapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
@@ -266,7 +269,7 @@ std::optional<int> WorkAreaBottom(const QRect& monitor) {
 
     // The panels: the window manager's clients, and the windows down to three
     // levels below the root for a panel that no client list names (icewm's
-    // taskbar lies in two frames of its own).
+    // taskbar lies in two frames of its own: e2e.matrix.icewm).
     std::vector<xcb_window_t> windows;
     for (uint32_t id :
          Cardinals(c, AskCardinals(c, screen->root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)))

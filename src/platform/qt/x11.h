@@ -2,6 +2,30 @@
 // and the pager, the kind of window it is, its stacking, an empty outline, the
 // work area of a monitor, and sending what is queued at once.
 // Every call does nothing when the program does not run on X11.
+//
+// What the Qt backend does beyond plain Qt, and why:
+// - overlays are override-redirect windows it places, stacks and raises itself:
+//   a window manager would frame, focus or move them (contract.qt WindowModel.*);
+// - every form states skip-taskbar and skip-pager before and after it is mapped:
+//   tint2 lists a window whose state was erased by a quick hide and show
+//   (contract.qt TaskbarTest.*);
+// - a fixed dialog is a normal window without a transient hint: mutter lists a
+//   dialog without a transient parent (contract.qt.desktop.mutter);
+// - overlays are typed as drag-and-drop icons with _COMPTON_SHADOW 0, and a
+//   managed window's frame gets _COMPTON_SHADOW 0: picom and xcompmgr shadow
+//   every other window as a rectangle (contract.qt.desktop.picom, .xcompmgr);
+// - overlays drop WM_TAKE_FOCUS: a window manager would hand them the keyboard
+//   (contract.qt WindowModel.EachKindOfFormTellsTheWindowManagerWhatItIs);
+// - the keyboard focus is asked of the server, not of Qt, which hears of it late
+//   (contract.qt WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack);
+// - the work area comes from the panels' struts on the primary monitor: the
+//   root's _NET_WORKAREA spans every monitor (e2e.matrix.two-monitors,
+//   e2e.matrix.two-panels);
+// - outlines and painting of windows without controls go to the server directly
+//   (server_window.h): Qt would repaint every exposed box (contract.qt ServerWork.*);
+// - every desktop scale is made a whole factor before Qt starts (display_check.h):
+//   fractional factors smear the one-pixel art (contract.qt.xft_dpi_192,
+//   contract.qt.scale_factors_2).
 #pragma once
 
 #include <QColor>
@@ -22,7 +46,7 @@ xcb_connection_t* Connection();
 void MarkSkipTaskbarBeforeMap(QWidget& window);
 // Asks the window manager for the same on a window just mapped; covers a hide and
 // show so quick that the manager erased the state of the unmapped window after
-// the mark above was made.
+// the mark above was made (openbox with tint2: contract.qt TaskbarTest.*).
 void RequestSkipTaskbarAfterMap(QWidget& window);
 
 // Sends every queued request to the server now.
@@ -33,18 +57,20 @@ void Flush();
 int DeviceScale(const QWidget& window);
 
 // Tells compositors what an overlay is, before it is mapped: a window that draws
-// no shadow (the outline is the whole figure).
+// no shadow (the outline is the whole figure). picom: contract.qt.desktop.picom.
 void MarkOverlay(QWidget& window);
 // Tells compositors that the window manager's frame around a managed window
 // draws no shadow, or the window itself where the manager frames it not; false
-// while the manager has not yet taken the window on.
+// while the manager has not yet taken the window on. picom, xcompmgr:
+// contract.qt WindowModel.NoOutlinedWindowAsksForAShadow on their desktops.
 bool MarkFrameWithoutShadow(QWidget& window);
 // Tells the window manager that a managed window is a dialog; Qt would only say
 // so with a transient-for hint pointing at a window that is never mapped.
 void MarkDialog(QWidget& window);
 
 // Whether the X server's keyboard focus is in one of these windows (asked of the
-// server: Qt hears of a focus change only at the next yield, and late).
+// server: Qt hears of a focus change only at the next yield, and late; contract.qt
+// WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack).
 bool KeyboardFocusIn(const std::vector<QWidget*>& windows);
 
 // Puts the windows on top of every other window of the screen, in this order
