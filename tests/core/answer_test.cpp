@@ -54,41 +54,47 @@ TEST_F(Answer, TheAnswerBoxIsTheSplashCentredOneBalloonAboveTheStrip) {
     EXPECT_FALSE(text.bHideSelection);
 }
 
-TEST_F(Answer, EnterJudgesTheTrimmedTextAgainstTheWord) {
-    using Typing = std::string (*)(const std::string& sShown);
-    struct Case {
-        const char* sWhat;
-        Typing typed;
-        bool bAny;
-        bool bRight;
-    };
-    const Case cases[] = {
-        {"the word", [](const std::string& w) { return w; }, false, true},
-        {"spaces around it", [](const std::string& w) { return "  " + w + " "; }, false, true},
-        {"ideographic spaces around it",
-         [](const std::string& w) { return "\u3000" + w + "\u3000 "; }, false, true},
-        {"a space inside", [](const std::string& w) { return w.substr(0, 3) + " " + w.substr(3); },
-         false, false},
-        {"another word", [](const std::string&) { return std::string("ゾンビ"); }, false, false},
-        {"an empty box", [](const std::string&) { return std::string(); }, false, false},
-        {"an empty box in any-answer mode", [](const std::string&) { return std::string(); }, true,
-         true},
-        {"another word in any-answer mode",
-         [](const std::string&) { return std::string("ゾンビ"); }, true, true},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        bAnyAnswer = c.bAny;
-        Submit(c.typed(sWord));
-        EXPECT_EQ(bAnswered, c.bRight) << c.sWhat;
-        EXPECT_EQ(Zombi[1].Blast, c.bRight) << c.sWhat;
-        EXPECT_EQ(nSpeaker, c.bRight ? -1 : 1) << c.sWhat;
-        EXPECT_EQ(headless::Inspect(frmC()).bVisible, !c.bRight) << c.sWhat;
-        EXPECT_EQ(headless::Inspect(frmC().Timer1).bEnabled, !c.bRight) << c.sWhat;
-        EXPECT_EQ(headless::Inspect(Text1()).sText, "") << "emptied after every Enter";
-        TearDown();
-    }
+using Typing = std::string (*)(const std::string& sShown);
+struct tTyped {
+    const char* sWhat;
+    Typing typed;
+    bool bAny;
+    bool bRight;
+};
+
+// Each typed answer on a fresh game with slot 1 speaking.
+class AnswerTyped : public Answer, public ::testing::WithParamInterface<tTyped> {};
+
+TEST_P(AnswerTyped, EnterJudgesTheTrimmedTextAgainstTheWord) {
+    const tTyped& c = GetParam();
+    bAnyAnswer = c.bAny;
+    Submit(c.typed(sWord));
+    EXPECT_EQ(bAnswered, c.bRight) << c.sWhat;
+    EXPECT_EQ(Zombi[1].Blast, c.bRight) << c.sWhat;
+    EXPECT_EQ(nSpeaker, c.bRight ? -1 : 1) << c.sWhat;
+    EXPECT_EQ(headless::Inspect(frmC()).bVisible, !c.bRight) << c.sWhat;
+    EXPECT_EQ(headless::Inspect(frmC().Timer1).bEnabled, !c.bRight) << c.sWhat;
+    EXPECT_EQ(headless::Inspect(Text1()).sText, "") << "emptied after every Enter";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerTyped,
+    ::testing::Values(
+        tTyped{"the word", [](const std::string& w) { return w; }, false, true},
+        tTyped{"spaces around it", [](const std::string& w) { return "  " + w + " "; }, false,
+               true},
+        tTyped{"ideographic spaces around it",
+               [](const std::string& w) { return "\u3000" + w + "\u3000 "; }, false, true},
+        tTyped{"a space inside",
+               [](const std::string& w) { return w.substr(0, 3) + " " + w.substr(3); }, false,
+               false},
+        tTyped{"another word", [](const std::string&) { return std::string("ゾンビ"); }, false,
+               false},
+        tTyped{"an empty box", [](const std::string&) { return std::string(); }, false, false},
+        tTyped{"an empty box in any-answer mode", [](const std::string&) { return std::string(); },
+               true, true},
+        tTyped{"another word in any-answer mode",
+               [](const std::string&) { return std::string("ゾンビ"); }, true, true}));
 
 TEST_F(Answer, ARightAnswerHidesTheBalloonAndStripAndStartsTheBurstAtTheFigure) {
     Submit(sWord);
@@ -132,30 +138,28 @@ TEST_F(Answer, TheBurstOfARightAnswerHasFiftyRedSparklingSlotsAllTheWayRound) {
     }
 }
 
-TEST_F(Answer, ShiftAndCtrlEnterCountOtherKeysNever) {
-    struct Case {
-        int32_t nKeyCode;
-        int32_t nShift;
-        bool bSubmits;
-    };
-    const Case cases[] = {
-        {13, platform::vbShiftMask, true},
-        {13, platform::vbCtrlMask, true},
-        {65, 0, false},
-        {32, 0, false},
-        {27, 0, false},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        headless::QueueTyping(Text1(), sWord);
-        headless::QueueKeyDown(Text1(), c.nKeyCode, c.nShift);
-        platform::DoEvents();
-        EXPECT_EQ(bAnswered, c.bSubmits) << "key " << c.nKeyCode << " shift " << c.nShift;
-        EXPECT_EQ(headless::Inspect(Text1()).sText.empty(), c.bSubmits)
-            << "only Enter empties the box";
-        TearDown();
-    }
+struct tKey {
+    int32_t nKeyCode;
+    int32_t nShift;
+    bool bSubmits;
+};
+
+// Each key pressed on a fresh game with the word typed.
+class AnswerKey : public Answer, public ::testing::WithParamInterface<tKey> {};
+
+TEST_P(AnswerKey, ShiftAndCtrlEnterCountOtherKeysNever) {
+    const tKey& c = GetParam();
+    headless::QueueTyping(Text1(), sWord);
+    headless::QueueKeyDown(Text1(), c.nKeyCode, c.nShift);
+    platform::DoEvents();
+    EXPECT_EQ(bAnswered, c.bSubmits) << "key " << c.nKeyCode << " shift " << c.nShift;
+    EXPECT_EQ(headless::Inspect(Text1()).sText.empty(), c.bSubmits) << "only Enter empties the box";
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, AnswerKey,
+                         ::testing::Values(tKey{13, platform::vbShiftMask, true},
+                                           tKey{13, platform::vbCtrlMask, true}, tKey{65, 0, false},
+                                           tKey{32, 0, false}, tKey{27, 0, false}));
 
 TEST_F(Answer, APasteOfAWholeBookIsCutShortAndTheWordStillCountsAfterIt) {
     std::string sBook;

@@ -16,12 +16,14 @@ class GameFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+  public:
     // A screen of 1024 x 768 pixels at 15 twips per pixel with a 30-pixel taskbar:
     // 15360 twips wide, taskbar top 11070, strip top 10575.
     static constexpr int32_t kScreenWidth = 15360;
     static constexpr int32_t kTaskbarTop = 11070;
     static constexpr int32_t kStripTop = kTaskbarTop - 495;
 
+  protected:
     // Runs Main until the process ends; returns its exit status.
     int RunMain(const std::string& sCommandLine = "");
 

@@ -26,42 +26,60 @@ class PlaceBalloonTest : public GameFixture {
     static Lefts Now() { return {frmL().Left(), frmC().Left(), frmR().Left()}; }
 };
 
-TEST_F(PlaceBalloonTest, InTheFrameOfShowingItMovesNothing) {
-    for (int32_t nDir : {0, 1}) {
-        SetUp();
-        Zombi[1] = tZombi{7000, 0, false, 3, nDir, true, 2};
-        ChooseSpeaker();
-        ASSERT_EQ(nSpeaker, 1);
-        const Lefts shown = Now();
-        PlaceBalloon();
-        EXPECT_EQ(Now(), shown) << "Dir " << nDir;
-        TearDown();
+// A speaker on either side of its balloon, in the middle of the strip and at
+// both edges of where its balloon has room.
+struct tStand {
+    int32_t nDir;
+    int32_t nX;
+};
+
+class PlaceBalloonShown : public PlaceBalloonTest, public ::testing::WithParamInterface<tStand> {};
+
+TEST_P(PlaceBalloonShown, InTheFrameOfShowingItMovesNothing) {
+    const tStand& c = GetParam();
+    Zombi[1] = tZombi{c.nX, 0, false, 3, c.nDir, true, 2};
+    ChooseSpeaker();
+    ASSERT_EQ(nSpeaker, 1);
+    const Lefts shown = Now();
+    PlaceBalloon();
+    EXPECT_EQ(Now(), shown) << "Dir " << c.nDir << " at " << c.nX;
+}
+
+INSTANTIATE_TEST_SUITE_P(SidesAndEdges, PlaceBalloonShown,
+                         ::testing::Values(tStand{0, 7000}, tStand{0, 0},
+                                           tStand{0, GameFixture::kScreenWidth - 1441},
+                                           tStand{1, 7000}, tStand{1, 1441},
+                                           tStand{1, GameFixture::kScreenWidth}));
+
+// A speaker that stepped on, or wrapped at a screen edge, since its balloon showed.
+struct tStep {
+    int32_t nDir;
+    int32_t nNewX;
+};
+
+class PlaceBalloonFollowing : public PlaceBalloonTest,
+                              public ::testing::WithParamInterface<tStep> {};
+
+TEST_P(PlaceBalloonFollowing, FollowsTheSpeakerOnItsWalkingSideEdgeToEdge) {
+    const tStep& c = GetParam();
+    Zombi[1] = tZombi{7000, 0, false, 3, c.nDir, true, 2};
+    ChooseSpeaker();
+    ASSERT_EQ(nSpeaker, 1);
+    Zombi[1].X = c.nNewX;
+    PlaceBalloon();
+    const Lefts now = Now();
+    EXPECT_EQ(now.nC, now.nL + frmL().Width());
+    EXPECT_EQ(now.nR, now.nC + frmC().Width());
+    if (c.nDir == 0) {
+        EXPECT_EQ(now.nL, c.nNewX + 480) << "starts at the figure's right edge";
+    } else {
+        EXPECT_EQ(now.nR + frmR().Width(), c.nNewX) << "ends at the figure's left edge";
     }
 }
 
-TEST_F(PlaceBalloonTest, FollowsTheSpeakerOnItsWalkingSideEdgeToEdge) {
-    struct Case {
-        int32_t nDir;
-        int32_t nNewX;
-    };
-    for (const Case& c : {Case{0, 7060}, Case{0, -480}, Case{1, 6940}, Case{1, kScreenWidth}}) {
-        SetUp();
-        Zombi[1] = tZombi{7000, 0, false, 3, c.nDir, true, 2};
-        ChooseSpeaker();
-        ASSERT_EQ(nSpeaker, 1);
-        Zombi[1].X = c.nNewX;  // a step, or the wrap at a screen edge
-        PlaceBalloon();
-        const Lefts now = Now();
-        EXPECT_EQ(now.nC, now.nL + frmL().Width());
-        EXPECT_EQ(now.nR, now.nC + frmC().Width());
-        if (c.nDir == 0) {
-            EXPECT_EQ(now.nL, c.nNewX + 480) << "starts at the figure's right edge";
-        } else {
-            EXPECT_EQ(now.nR + frmR().Width(), c.nNewX) << "ends at the figure's left edge";
-        }
-        TearDown();
-    }
-}
+INSTANTIATE_TEST_SUITE_P(StepsAndWraps, PlaceBalloonFollowing,
+                         ::testing::Values(tStep{0, 7060}, tStep{0, -480}, tStep{1, 6940},
+                                           tStep{1, GameFixture::kScreenWidth}));
 
 TEST_F(PlaceBalloonTest, WithNobodySpeakingChangesNothing) {
     Zombi[1] = tZombi{7000, 0, false, 3, 0, true, 2};

@@ -22,31 +22,34 @@ class Speaker : public GameFixture {
     }
 };
 
-TEST_F(Speaker, TheRoomTestIsStrictOnBothSides) {
-    struct Case {
-        const char* sWhat;
-        int32_t nX;
-        int32_t nDir;
-        int32_t nExpectedSpeaker;
-    };
-    const Case cases[] = {
-        {"left-walker exactly at the balloon width", 1440, 1, -1},
-        {"left-walker one twip further", 1441, 1, 1},
-        {"right-walker exactly at screen width - balloon width", kScreenWidth - 1440, 0, -1},
-        {"right-walker one twip less", kScreenWidth - 1441, 0, 1},
-        {"right-walker near the left edge", 0, 0, 1},
-        {"left-walker near the right edge", kScreenWidth, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        nZombiCount = 1;
-        Put(1, c.nX, 0, c.nDir);
-        ChooseSpeaker();
-        EXPECT_EQ(nSpeaker, c.nExpectedSpeaker) << c.sWhat;
-        EXPECT_EQ(sWord.empty(), c.nExpectedSpeaker == -1) << c.sWhat;
-        TearDown();
-    }
+struct tRoom {
+    const char* sWhat;
+    int32_t nX;
+    int32_t nDir;
+    int32_t nExpectedSpeaker;
+};
+
+// One zombie alone on the strip, standing at each edge of the room test.
+class SpeakerRoom : public Speaker, public ::testing::WithParamInterface<tRoom> {};
+
+TEST_P(SpeakerRoom, TheRoomTestIsStrictOnBothSides) {
+    const tRoom& c = GetParam();
+    nZombiCount = 1;
+    Put(1, c.nX, 0, c.nDir);
+    ChooseSpeaker();
+    EXPECT_EQ(nSpeaker, c.nExpectedSpeaker) << c.sWhat;
+    EXPECT_EQ(sWord.empty(), c.nExpectedSpeaker == -1) << c.sWhat;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SpeakerRoom,
+    ::testing::Values(tRoom{"left-walker exactly at the balloon width", 1440, 1, -1},
+                      tRoom{"left-walker one twip further", 1441, 1, 1},
+                      tRoom{"right-walker exactly at screen width - balloon width",
+                            GameFixture::kScreenWidth - 1440, 0, -1},
+                      tRoom{"right-walker one twip less", GameFixture::kScreenWidth - 1441, 0, 1},
+                      tRoom{"right-walker near the left edge", 0, 0, 1},
+                      tRoom{"left-walker near the right edge", GameFixture::kScreenWidth, 1, 1}));
 
 TEST_F(Speaker, TheLowestQualifyingSlotSpeaksAndItsBalloonAnchorsOnItsWalkingSide) {
     nZombiCount = 4;
@@ -61,36 +64,35 @@ TEST_F(Speaker, TheLowestQualifyingSlotSpeaksAndItsBalloonAnchorsOnItsWalkingSid
     EXPECT_TRUE(headless::Inspect(frmL()).bVisible);
 }
 
-// The balloon's bottom is the strip's top edge plus the speaker's Depth (0): on the
-// first balloon frmL still has its design height 300, on every later one 270.
-TEST_F(Speaker, TheBalloonSitsOnTheStripsTopEdgeBesideTheSpeaker) {
-    for (int32_t nDir : {0, 1}) {
-        SCOPED_TRACE(nDir);
-        SetUp();
-        nZombiCount = 1;
-        Put(1, 6000, 0, nDir);
-        // The first balloon of a run stands where every later one does.
-        for (const char* sBalloon : {"first", "second"}) {
-            SCOPED_TRACE(sBalloon);
-            constexpr int32_t nHeight = 270;
-            nSpeaker = -1;  // the previous turn is over
-            ChooseSpeaker();
-            ASSERT_EQ(nSpeaker, 1);
-            const headless::FormState left = headless::Inspect(frmL());
-            const headless::FormState centre = headless::Inspect(frmC());
-            const headless::FormState right = headless::Inspect(frmR());
-            EXPECT_EQ(left.nTop, kStripTop - nHeight);
-            EXPECT_EQ(right.nTop, kStripTop - nHeight);
-            EXPECT_EQ(centre.nTop, kStripTop - nHeight + 10);
-            if (nDir == 0) {
-                EXPECT_EQ(left.nLeft, 6000 + 480) << "starts at the figure's right edge";
-            } else {
-                EXPECT_EQ(right.nLeft + right.nWidth, 6000) << "ends at its left edge";
-            }
+// One zombie alone on the strip, walking each way.
+class SpeakerWalking : public Speaker, public ::testing::WithParamInterface<int32_t> {};
+
+// The balloon's bottom is the strip's top edge plus the speaker's Depth (0), from
+// the first balloon of a run on.
+TEST_P(SpeakerWalking, TheBalloonSitsOnTheStripsTopEdgeBesideTheSpeaker) {
+    const int32_t nDir = GetParam();
+    nZombiCount = 1;
+    Put(1, 6000, 0, nDir);
+    for (const char* sBalloon : {"first", "second"}) {
+        SCOPED_TRACE(sBalloon);
+        nSpeaker = -1;  // the previous turn is over
+        ChooseSpeaker();
+        ASSERT_EQ(nSpeaker, 1);
+        const headless::FormState left = headless::Inspect(frmL());
+        const headless::FormState centre = headless::Inspect(frmC());
+        const headless::FormState right = headless::Inspect(frmR());
+        EXPECT_EQ(left.nTop, kStripTop - 270);
+        EXPECT_EQ(right.nTop, kStripTop - 270);
+        EXPECT_EQ(centre.nTop, kStripTop - 270 + 10);
+        if (nDir == 0) {
+            EXPECT_EQ(left.nLeft, 6000 + 480) << "starts at the figure's right edge";
+        } else {
+            EXPECT_EQ(right.nLeft + right.nWidth, 6000) << "ends at its left edge";
         }
-        TearDown();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, SpeakerWalking, ::testing::Values(0, 1));
 
 TEST_F(Speaker, NothingHappensWhileSomeoneSpeaksOrABurstPlays) {
     nZombiCount = 2;

@@ -62,18 +62,25 @@ TEST_F(StartUp, DrawsEachSlotsPlaceInOrderXFrameDirThenDepth) {
 
 // Start-up seeds the generator from the clock: the same clock repeats the same
 // horde, another clock gives another.
-TEST_F(StartUp, SeedsTheGeneratorFromTheClockBeforeTheFirstDraw) {
-    auto HordeStartedAt = [this](uint32_t nClock) {
+class StartUpTwice : public GameFixture {
+  protected:
+    using tHorde = std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>;
+    // The horde of a game started on a fresh world at this clock: each start of
+    // the one test begins from nothing, as a new run of the program does.
+    tHorde HordeStartedAt(uint32_t nClock) {
         TearDown();
         SetUp();
         headless::SetClock(nClock);
         InitGame();
-        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> horde;
+        tHorde horde;
         for (int32_t i = 1; i <= ZombiUBound(); ++i) {
             horde.emplace_back(Zombi[i].X, Zombi[i].Frame, Zombi[i].Dir, Zombi[i].Depth);
         }
         return horde;
-    };
+    }
+};
+
+TEST_F(StartUpTwice, SeedsTheGeneratorFromTheClockBeforeTheFirstDraw) {
     EXPECT_EQ(HordeStartedAt(1000), HordeStartedAt(1000));
     EXPECT_NE(HordeStartedAt(1000), HordeStartedAt(2000));
 }
@@ -96,23 +103,28 @@ TEST_F(StartUp, PlacesTheHiddenStripOnTheTaskbarAndShowsTheEmptyAnswerBox) {
     EXPECT_GE(headless::YieldCount(), 1);
 }
 
-TEST_F(StartUp, TheCommandLineTurnsOnTheAnyAnswerMode) {
-    struct Case {
-        std::string sCommandLine;
-        bool bExpected;
-    };
-    for (const Case& c : {Case{"", false}, Case{"x", true}, Case{"any answer", true}}) {
-        SetUp();
-        // End from the menu at the first chance, so Main finishes at once.
-        OnEveryYield([] {
-            headless::QueueMenuChoice(&frmKez().mend);
-            headless::QueueMouseDown(frmKez(), platform::vbRightButton);
-        });
-        EXPECT_EQ(RunMain(c.sCommandLine), 0);
-        EXPECT_EQ(bAnyAnswer, c.bExpected) << '"' << c.sCommandLine << '"';
-        TearDown();
-    }
+struct tCommandLine {
+    std::string sCommandLine;
+    bool bExpected;
+};
+
+// A whole run of Main with this command line, ended from the menu at once.
+class StartUpCommandLine : public GameFixture,
+                           public ::testing::WithParamInterface<tCommandLine> {};
+
+TEST_P(StartUpCommandLine, TheCommandLineTurnsOnTheAnyAnswerMode) {
+    const tCommandLine& c = GetParam();
+    OnEveryYield([] {
+        headless::QueueMenuChoice(&frmKez().mend);
+        headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+    });
+    EXPECT_EQ(RunMain(c.sCommandLine), 0);
+    EXPECT_EQ(bAnyAnswer, c.bExpected) << '"' << c.sCommandLine << '"';
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, StartUpCommandLine,
+                         ::testing::Values(tCommandLine{"", false}, tCommandLine{"x", true},
+                                           tCommandLine{"any answer", true}));
 
 TEST(TaskbarTop, IsTheWorkAreasBottomEdgeInTwips) {
     struct Case {
@@ -138,38 +150,39 @@ TEST(TaskbarTop, IsTheWorkAreasBottomEdgeInTwips) {
     headless::Reset();
 }
 
-class FramePacing : public GameFixture {};
+struct tPacing {
+    uint32_t nStartClock;
+    uint32_t nWorkMs;
+    std::vector<uint32_t> expectedSleeps;
+};
 
-TEST_F(FramePacing, SleepsTheRestOfSixtyMillisecondsMeasuredModuloTheWrap) {
-    struct Case {
-        uint32_t nStartClock;
-        uint32_t nWorkMs;
-        std::vector<uint32_t> expectedSleeps;
-    };
-    const Case cases[] = {
-        {1000, 20, {40}}, {1000, 0, {60}},         {1000, 59, {1}}, {1000, 60, {}},
-        {1000, 75, {}},   {0xFFFFFFF6u, 20, {40}},  // the frame straddles the counter's wrap
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        InitGame();
-        headless::SetClock(c.nStartClock);
-        const size_t nSleepsBefore = headless::SleepLog().size();
-        // The frame's work takes nWorkMs, spent where the frame yields.
-        bool bSpent = false;
-        OnEveryYield([&] {
-            if (!bSpent) {
-                headless::AdvanceClock(c.nWorkMs);
-                bSpent = true;
-            }
-        });
-        Frame();
-        const std::vector<uint32_t> sleeps(headless::SleepLog().begin() + nSleepsBefore,
-                                           headless::SleepLog().end());
-        EXPECT_EQ(sleeps, c.expectedSleeps) << "work " << c.nWorkMs << " ms from " << c.nStartClock;
-        TearDown();
-    }
+// One frame of a started game whose work takes nWorkMs from nStartClock.
+class FramePacing : public GameFixture, public ::testing::WithParamInterface<tPacing> {};
+
+TEST_P(FramePacing, SleepsTheRestOfSixtyMillisecondsMeasuredModuloTheWrap) {
+    const tPacing& c = GetParam();
+    InitGame();
+    headless::SetClock(c.nStartClock);
+    const size_t nSleepsBefore = headless::SleepLog().size();
+    // The frame's work takes nWorkMs, spent where the frame yields.
+    bool bSpent = false;
+    OnEveryYield([&] {
+        if (!bSpent) {
+            headless::AdvanceClock(c.nWorkMs);
+            bSpent = true;
+        }
+    });
+    Frame();
+    const std::vector<uint32_t> sleeps(headless::SleepLog().begin() + nSleepsBefore,
+                                       headless::SleepLog().end());
+    EXPECT_EQ(sleeps, c.expectedSleeps) << "work " << c.nWorkMs << " ms from " << c.nStartClock;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FramePacing,
+    ::testing::Values(tPacing{1000, 20, {40}}, tPacing{1000, 0, {60}}, tPacing{1000, 59, {1}},
+                      tPacing{1000, 60, {}}, tPacing{1000, 75, {}},
+                      tPacing{0xFFFFFFF6u, 20, {40}}));  // the frame straddles the wrap
 
 TEST_F(StartUp, AnUnexpectedFailureDuringPlayIsReportedAndEndsWithStatusOne) {
     int nYields = 0;
