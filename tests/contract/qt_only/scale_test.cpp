@@ -135,8 +135,10 @@ TEST_F(ContractTest, QtScaleTheBalloonsPiecesShowTheirGamePixels) {
                 probe.Geometry(probe.WindowOf(piece.form));
             if (!place)
                 return false;
+            // The window's own pixels: a compositor's shadows are no part of them.
+            const auto window = static_cast<uint32_t>(probe.WindowOf(piece.form));
             const std::vector<uint32_t> shown =
-                x.RootImage({place->x, place->y, place->width, place->height});
+                x.WindowImage(window, {0, 0, place->width, place->height});
             if (shown.empty())
                 return false;
             for (int y = 0; y < place->height; ++y) {
@@ -147,7 +149,8 @@ TEST_F(ContractTest, QtScaleTheBalloonsPiecesShowTheirGamePixels) {
                     const uint32_t want = (uint32_t(platform::RedOf(c)) << 16) |
                                           (uint32_t(platform::GreenOf(c)) << 8) |
                                           platform::BlueOf(c);
-                    if (shown[static_cast<size_t>(y) * place->width + xx] != want) {
+                    const uint32_t nShown = shown[static_cast<size_t>(y) * place->width + xx];
+                    if ((nShown & 0xFFFFFF) != want) {
                         if (nWrong++ == 0)
                             sFirstWrong = piece.form.Caption() + " device pixel (" +
                                           std::to_string(xx) + ", " + std::to_string(y) + ")";
