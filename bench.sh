@@ -10,6 +10,10 @@
 #                          the floor program, a bare-xcb replay of VPQ's own
 #                          outlines, xpenguins and oneko; the X requests per frame
 #                          by type (xtrace); start-up, peak memory, frame period
+#   ./bench.sh win32       what vpq.exe costs a desktop under Wine, beside a bare
+#                          Win32 replay of the outlines it set (recorded from a
+#                          game under xtrace) and the Linux build, on the same
+#                          kind of desktop, each for VPQ_BENCH_SECONDS
 #   ./bench.sh endurance   a million headless frames, and the real binary left
 #                          lingering for ten minutes after a defeat
 #   ./bench.sh storms      the real binary through storms of input (a thousand keys,
@@ -25,8 +29,8 @@ source scripts/setup.sh
 
 mode=${1:-all}
 case $mode in
-    all | endurance | storms | fuzz) ;;
-    *) echo "usage: $0 [endurance | storms | fuzz]" >&2; exit 2 ;;
+    all | win32 | endurance | storms | fuzz) ;;
+    *) echo "usage: $0 [win32 | endurance | storms | fuzz]" >&2; exit 2 ;;
 esac
 
 if [[ $mode == fuzz ]]; then
@@ -86,6 +90,68 @@ free_display() {
     echo "$n"
 }
 
+seconds=${VPQ_BENCH_SECONDS:-60}
+# A desktop that does not come up in time on a loaded machine gets one more try.
+on_desktop() {
+    local try
+    for try in 1 2; do
+        VPQ_DESKTOP_DEADLINE=30 "$desktop" "$@" 2> >(grep -v '^QStandardPaths' >&2) && return 0
+        echo "bench: that run failed (try $try of 2)" >&2
+    done
+    return 1
+}
+
+if [[ $mode == win32 ]]; then
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows --target vpq vpq_region_replay
+    export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all
+    tests/wine/prefix.sh
+    export VPQ_EXE=$PWD/build/windows/app/vpq.exe
+    replay=$PWD/build/windows/bench/vpq_region_replay.exe
+    w=$scratch/win32.txt l=$scratch/linux.txt
+    echo "bench: vpq.exe under xtrace, 20 s of any-answer play: the outlines it sets"
+    VPQ_TRACED=tests/wine/vpq-under-wine.sh VPQ_TRACE_OUT=$scratch/wine.trace on_desktop \
+        bash bench/desktop_bench.sh play bench/traced_vpq.sh "$watch" "$scratch/traced.txt" 20
+    "$build/bench/vpq_outline_replay" --dump "$scratch/wine.trace" >"$scratch/wine.dump"
+    echo "bench: each program alone on a desktop of its own for $seconds s, the whole desktop's CPU"
+    echo "bench:   vpq.exe, any-answer play"
+    VPQ_COST_EXE=vpq.exe on_desktop bash bench/desktop_bench.sh play tests/wine/vpq-under-wine.sh \
+        "$watch" "$w" "$seconds"
+    echo "bench:   the Win32 replay of its outlines"
+    VPQ_COST_EXE=vpq_region_replay.exe VPQ_BENCH_SETTLE=6 on_desktop bench/program_bench.sh "$w" \
+        replay "$seconds" tests/wine/run-wine.sh "$replay" "$(winepath -w "$scratch/wine.dump")" \
+        $((seconds + 20))
+    echo "bench:   the Linux build, any-answer play"
+    (unset WINEPREFIX && on_desktop bash bench/desktop_bench.sh play "$build/app/vpq" "$watch" "$l" "$seconds")
+
+    echo
+    echo "CPU per 60 ms of wall time (ms), each program alone on a desktop (Xvfb, openbox, tint2) for $seconds s:"
+    echo
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' program "its own" wineserver \
+        "Wine's other processes" Xvfb "openbox + tint2" "whole desktop" "whole ÷ replay"
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' --- --- --- --- --- --- --- ---
+    replay_whole=$(value "$w" replay_whole)
+    for entry in "$w:play:vpq.exe, any-answer play ($(value "$w" bursts) bursts)" \
+        "$w:replay:bare Win32 replay of vpq.exe's outlines" \
+        "$l:play:Linux build, any-answer play ($(value "$l" bursts) bursts)"; do
+        file=${entry%%:*} rest=${entry#*:}
+        key=${rest%%:*}
+        awk -v name="${rest#*:}" -v own="$(value "$file" ${key}_own)" \
+            -v server="$(value "$file" ${key}_wineserver)" -v wine="$(value "$file" ${key}_wine)" \
+            -v x="$(value "$file" ${key}_xvfb)" -v wm="$(value "$file" ${key}_wm)" \
+            -v whole="$(value "$file" ${key}_whole)" -v floor="$replay_whole" 'BEGIN {
+                printf "| %s | %.2f | %s | %s | %.2f | %.2f | %.2f | %.2f × |\n", name, own,
+                    server == "" ? "—" : sprintf("%.2f", server), wine == "" ? "—" : sprintf("%.2f", wine),
+                    x, wm, whole, whole / floor }'
+    done
+    echo
+    r=$(awk -v a="$(value "$w" play_whole)" -v b="$replay_whole" 'BEGIN { printf "%.2f", a / b }')
+    row "target" "measured" "bound" "verdict"
+    row "---" "---" "---" "---"
+    row "vpq.exe's whole Wine desktop in play ÷ the replay's" "$r ×" "≤ 1.3 ×" "$(verdict "$r <= 1.3")"
+    exit 0
+fi
+
 if [[ $mode == all ]]; then
     echo "bench: the frame's work on the headless backend (5 repetitions, medians)"
     "$build/bench/vpq_frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -99,17 +165,7 @@ if [[ $mode == all ]]; then
             printf "%s %s %.2f %.4f\n", part[2], part[3], cpu, pct; name = ""
         }' "$scratch/frame.json" >"$scratch/frame.txt"
 
-    seconds=${VPQ_BENCH_SECONDS:-60}
     d=$scratch/desktop.txt
-    # A desktop that does not come up in time on a loaded machine gets one more try.
-    on_desktop() {
-        local try
-        for try in 1 2; do
-            VPQ_DESKTOP_DEADLINE=30 "$desktop" "$@" 2> >(grep -v '^QStandardPaths' >&2) && return 0
-            echo "bench: that run failed (try $try of 2)" >&2
-        done
-        return 1
-    }
     vpq=$build/app/vpq
     echo "bench: the real binary on a virtual desktop: five starts"
     on_desktop bash bench/desktop_bench.sh startup "$vpq" "$watch" "$d"

@@ -10,6 +10,11 @@
 // last frame ended, so the game's frames are replayed one for one. With LAST,
 // only the last LAST frames are played, over and over (after the places, sizes
 // and showings of the frames before them).
+//
+// vpq_outline_replay --dump TRACE: prints what the replay takes from TRACE, for
+// the Win32 replay: "window ID X Y W H" for each window, then for each frame a
+// line "frame" and its steps: "place ID FIELDS X Y W H", "show ID", "hide ID",
+// "outline ID N X Y W H ..." (a colour is left out).
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -256,11 +261,45 @@ class Replay {
     std::map<uint32_t, Window> windows_;
 };
 
+int Dump(const Recording& recording) {
+    for (const auto& [nWindow, place] : recording.created)
+        std::printf("window %u %d %d %d %d\n", nWindow, place.x, place.y, place.width,
+                    place.height);
+    for (const Frame& frame : recording.frames) {
+        std::printf("frame\n");
+        for (const Step& step : frame) {
+            switch (step.op) {
+                case Op::Place:
+                    std::printf("place %u %u %d %d %d %d\n", step.nWindow, step.nFields, step.x,
+                                step.y, step.width, step.height);
+                    break;
+                case Op::Show:
+                    std::printf("show %u\n", step.nWindow);
+                    break;
+                case Op::Hide:
+                    std::printf("hide %u\n", step.nWindow);
+                    break;
+                case Op::Outline:
+                    std::printf("outline %u %zu", step.nWindow, step.rects.size());
+                    for (const xcb_rectangle_t& r : step.rects)
+                        std::printf(" %d %d %d %d", r.x, r.y, r.width, r.height);
+                    std::printf("\n");
+                    break;
+                case Op::Colour:
+                    break;
+            }
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--dump") == 0)
+        return Dump(Read(argv[2]));
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s TRACE SECONDS [LAST]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TRACE SECONDS [LAST] | --dump TRACE\n", argv[0]);
         return 2;
     }
     Recording recording = Read(argv[1]);

@@ -20,16 +20,20 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/vpq.rc PROPERTIES
 
 add_executable(vpq WIN32 main.cpp ${CMAKE_CURRENT_BINARY_DIR}/vpq.rc)
 target_link_libraries(vpq PRIVATE vpq_with_win32)
+# A player gets no use of the debug information of the static runtime.
+target_link_options(vpq PRIVATE -s)
 
-# The zip: vpq.exe and the README's Windows section.
+# The players' README lies next to vpq.exe, and both go into the zip.
+set(vpq_readme ${CMAKE_CURRENT_BINARY_DIR}/README.txt)
+add_custom_command(OUTPUT ${vpq_readme}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/windows/README.txt ${vpq_readme}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/README.txt
+    COMMENT "Copying the players' README.txt")
 set(vpq_zip ${CMAKE_CURRENT_BINARY_DIR}/vpq-windows.zip)
 add_custom_command(OUTPUT ${vpq_zip}
-    COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md
-        -DOUT=${CMAKE_CURRENT_BINARY_DIR}/README-Windows.txt
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/readme_section.cmake
     COMMAND ${CMAKE_COMMAND} -E tar cf ${vpq_zip} --format=zip
-        $<TARGET_FILE_NAME:vpq> README-Windows.txt
+        $<TARGET_FILE_NAME:vpq> README.txt
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DEPENDS vpq ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_SOURCE_DIR}/windows/readme_section.cmake
+    DEPENDS vpq ${vpq_readme}
     COMMENT "Packing vpq-windows.zip")
 add_custom_target(vpq_zip ALL DEPENDS ${vpq_zip})

@@ -39,6 +39,8 @@ mkdir -p "$scratch/bin" "$scratch/tests/e2e" "$scratch/tests/desktop" "$home"
 cp "$2" "$3" "$4" "$scratch/bin/"
 cp "$here"/*.sh "$here"/*.txt "$scratch/tests/e2e/"
 cp -r "$here/../desktop/." "$scratch/tests/desktop/"
+mkdir -p "$scratch/tests/wine"
+cp "$here"/../wine/*.sh "$scratch/tests/wine/"
 mkdir -m 700 "$runtime"
 
 run_as=()

@@ -16,6 +16,11 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/turns.sh"
 
 readonly IM_WINDOW="Fcitx5 Input Window"
+# Where the reading shows while it is composed: in the answer field, or, with
+# E2E_IME_PREEDIT=window, only in the input method's own window (Wine takes
+# text from XIM in its root style: fcitx5 offers no style in which the program
+# draws the composition, and Wine's IME passes on only the committed text).
+readonly PREEDIT=${E2E_IME_PREEDIT:-field}
 readonly ANSWERS=2 MAX_SKIPS=4
 
 # Readings: WORD ROMAJI SPACES, as measured in a fresh Mozc.
@@ -94,6 +99,19 @@ ime_event() {
 # ime_events SECONDS: reads the events of that many seconds.
 ime_events() { e2e_events_for "$1" ime_event; }
 
+# wait_im_window SECONDS WHAT: until the input method's window shows.
+wait_im_window() {
+    local deadline window
+    deadline=$(e2e_after "$1")
+    while :; do
+        for window in "${!WIN_NAME[@]}"; do
+            [[ ${WIN_NAME[$window]} == "$IM_WINDOW" && -n ${WIN_MAPPED[$window]:-} ]] && return 0
+        done
+        e2e_next "$deadline" || e2e_fail "the input method's window does not show $2 within $1 s"
+        ime_event
+    done
+}
+
 shot() {
     [[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/ime-$1.png" 2>/dev/null
     return 0
@@ -102,11 +120,12 @@ shot() {
 # choose_easy: 易しい (5 s a balloon) from the menu of the splash, by keyboard.
 choose_easy() {
     local menus=() deadline
-    # A menu is an override-redirect window named as the game, which is neither
-    # the strip nor an end message (the balloon's pieces and bursts are
-    # override-redirect windows too, of other names).
+    # A menu is an override-redirect window named as the game (under Wine, of no
+    # name), which is neither the strip nor an end message (the balloon's pieces
+    # and bursts are override-redirect windows too, of other names).
     new_menu() {
-        [[ $EV_KIND == map && ${EV[7]} == 1 ]] && e2e_is VPQ || return 1
+        [[ $EV_KIND == map && ${EV[7]} == 1 ]] || return 1
+        e2e_is VPQ || e2e_is "" || return 1
         ! e2e_is VPQ $STRIP_W $STRIP_H && ! e2e_is VPQ $MESSAGE_W $MESSAGE_H
     }
     xdotool mousemove $((WIN_X[$box] + 12)) $((WIN_Y[$box] + 18)) click 3
@@ -156,7 +175,11 @@ answer_through_ime() {
     xdotool key --delay 150 "${keys[@]:0:2}"
     ime_events 0.3
     xdotool key --delay 20 "${keys[@]:2}"
-    wait_field shows_text 3 "does not show the reading $romaji being composed"
+    if [[ $PREEDIT == field ]]; then
+        wait_field shows_text 3 "does not show the reading $romaji being composed"
+    else
+        wait_im_window 3 "the reading $romaji being composed"
+    fi
     ime_events 0.2
     shot "preedit-$1"
     local presses=()
@@ -217,6 +240,11 @@ done
 [[ -n $im_place ]] && IM_PLACES+=("$im_place")
 readonly FIELD_TOP=$((WIN_Y[$box] + 12))
 ((${#IM_PLACES[@]} > 0)) || e2e_fail "the input method's window never showed"
+if [[ $PREEDIT != field ]]; then
+    # No place of the field reaches the input method through XIM's root style.
+    e2e_note "the input method's window stayed at ${IM_PLACES[*]}"
+    exit 0
+fi
 for place in "${IM_PLACES[@]}"; do
     read -r x y w h <<<"$place"
     ((y + h <= FIELD_TOP && y + h >= FIELD_TOP - 20)) ||

@@ -4,7 +4,8 @@
 //   vpq_screen_read word WINDOW-ID
 //       The word printed on a balloon's centre piece: every word of the game's
 //       list is drawn in the balloon's font, black on white from the piece's
-//       top-left corner, and the one nearest to the window's pixels wins.
+//       top-left corner, smoothed as Qt draws it and aliased as Windows' GDI
+//       does, and the one nearest to the window's pixels wins.
 //       Prints "WORD BEST SECOND": the word and the mean squared grey-level
 //       differences of the best and the runner-up candidates (0 is a pixel-exact
 //       match); a clear read has BEST far below SECOND.
@@ -29,6 +30,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -61,7 +64,13 @@ int Grey(QRgb pixel) {
     return qGray(pixel);
 }
 
-QImage DrawWord(const QString& sWord, QSize size) {
+// How a system draws the balloon's word: Qt smooths it and places it to a
+// fraction of a pixel; GDI (vpq.exe, under Wine as on Windows) draws the font
+// aliased at this size, as the font's own table of sizes asks, with its top and
+// its ascent on whole pixels.
+enum class Drawing { Smooth, Aliased };
+
+QImage DrawWord(const QString& sWord, QSize size, Drawing drawing) {
     QImage text(size, QImage::Format_ARGB32_Premultiplied);
     text.setDotsPerMeterX(qRound(96 / 0.0254));
     text.setDotsPerMeterY(qRound(96 / 0.0254));
@@ -69,12 +78,17 @@ QImage DrawWord(const QString& sWord, QSize size) {
     QFont font;
     font.setFamilies({QStringLiteral("IPAPGothic")});
     font.setPointSizeF(kPointSize);
+    if (drawing == Drawing::Aliased)
+        font.setStyleStrategy(QFont::NoAntialias);
     {
         QPainter painter(&text);
         painter.setFont(font);
         painter.setPen(Qt::black);
         const QFontMetricsF metrics(font, &text);
-        painter.drawText(QPointF(0, kTextTopPixels + metrics.ascent()), sWord);
+        const double nBaseline = drawing == Drawing::Smooth
+                                     ? kTextTopPixels + metrics.ascent()
+                                     : std::round(kTextTopPixels) + std::ceil(metrics.ascent());
+        painter.drawText(QPointF(0, nBaseline), sWord);
     }
     QImage shown(size, QImage::Format_RGB32);
     shown.fill(Qt::white);
@@ -110,7 +124,8 @@ int ReadWord(const QImage& shown) {
     double nBest = std::numeric_limits<double>::infinity();
     double nSecond = nBest;
     for (const QString& sWord : Candidates()) {
-        const double d = Distance(shown, DrawWord(sWord, shown.size()));
+        const double d = std::min(Distance(shown, DrawWord(sWord, shown.size(), Drawing::Smooth)),
+                                  Distance(shown, DrawWord(sWord, shown.size(), Drawing::Aliased)));
         if (d < nBest) {
             nSecond = nBest;
             nBest = d;

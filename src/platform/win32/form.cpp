@@ -60,6 +60,11 @@ void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int3
     place.bottom = place.top + win32::PixelsY(nHeight);
     if (style == FormStyle::FixedDialog)
         ::AdjustWindowRectEx(&place, StyleOf(style), FALSE, ExStyleOf(style));
+    // The game places the balloon's pieces in every frame; a place a window already
+    // has would still cost Wine a round with its server and the X server.
+    ::RECT now{};
+    if (::GetWindowRect(hwnd, &now) && ::EqualRect(&now, &place))
+        return;
     ::SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
                    place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
@@ -162,10 +167,25 @@ void Form::SetPicture(std::shared_ptr<const Picture> picture) {
 // drawn controls) and painted again from that whenever the system asks.
 void Form::SetAutoRedraw(bool /*bAutoRedraw*/) {}
 
+namespace {
+
+bool SameAsWindows(HWND hwnd, HRGN rgn) {
+    HRGN current = ::CreateRectRgn(0, 0, 0, 0);
+    const bool bSame = ::GetWindowRgn(hwnd, current) != ERROR && ::EqualRgn(current, rgn);
+    ::DeleteObject(current);
+    return bSame;
+}
+
+}  // namespace
+
 int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
     HWND hwnd = form.impl().hwnd;
     if (hwnd == nullptr || region.impl().rgn == nullptr)
         return 0;  // `region` is freed on return
+    // The outline the window already has: the system would send it to the X server
+    // again and repaint the window, for the same picture. `region` is freed on return.
+    if (SameAsWindows(hwnd, region.impl().rgn))
+        return 1;
     if (::SetWindowRgn(hwnd, region.impl().rgn, bRedraw ? TRUE : FALSE) == 0)
         return 0;
     region.impl().Release();  // the system owns it now and frees it with the next one

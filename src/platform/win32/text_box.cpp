@@ -2,6 +2,10 @@
 // free; key-downs reach OnKeyDown, with the virtual-key code, before the edit
 // handles them. A key the IME takes while composing arrives as VK_PROCESSKEY
 // (229), so the Enter that confirms a conversion is never taken for an answer.
+// Not every IME hides that Enter: some send it on as VK_RETURN while the
+// composition is still open, or right after it has ended, before the key is
+// released. The box follows the composition (WM_IME_STARTCOMPOSITION to
+// WM_IME_ENDCOMPOSITION) and gives such an Enter as VK_PROCESSKEY too.
 #include "platform/win32/system.h"
 
 #include "platform/text_box.h"
@@ -18,19 +22,7 @@ namespace {
 
 WNDPROC editProc = nullptr;  // the system's own, the same for every edit
 
-LRESULT CALLBACK KeyDownFilter(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* box = reinterpret_cast<TextBox*>(::GetWindowLongPtrW(edit, GWLP_USERDATA));
-    if (box != nullptr && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
-        const auto nKeyCode = static_cast<int32_t>(wParam);
-        win32::CallHandler(box->OnKeyDown, nKeyCode, win32::ShiftState());
-        if (!::IsWindow(edit))
-            return 0;
-    }
-    // A single-line edit beeps at Enter; the game takes Enter itself.
-    if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n'))
-        return 0;
-    return ::CallWindowProcW(editProc, edit, message, wParam, lParam);
-}
+LRESULT CALLBACK KeyDownFilter(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace
 
@@ -40,6 +32,8 @@ struct TextBox::Impl {
     Font font;
     bool bHideSelection = true;
     int32_t nMaxLength = 0;  // no limit
+    bool bComposing = false;
+    bool bCommitKeyDown = false;  // a composition ended; its key is not released yet
 
     void Create(TextBox& box, const std::wstring& sText, const ::RECT& place) {
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
@@ -60,6 +54,32 @@ struct TextBox::Impl {
             owner->focusControl = edit;
     }
 
+    // The key code the game gets for a key-down.
+    int32_t KeyCode(WPARAM wParam) const {
+        if (wParam == VK_RETURN && (bComposing || bCommitKeyDown))
+            return VK_PROCESSKEY;
+        return static_cast<int32_t>(wParam);
+    }
+
+    void Follow(UINT message) {
+        switch (message) {
+            case WM_IME_STARTCOMPOSITION:
+                bComposing = true;
+                break;
+            case WM_IME_ENDCOMPOSITION:
+                bComposing = false;
+                bCommitKeyDown = true;
+                break;
+            case WM_KEYUP:
+            case WM_SYSKEYUP:
+            case WM_SETFOCUS:  // a key released in another window was never seen here
+                bCommitKeyDown = false;
+                break;
+            default:
+                break;
+        }
+    }
+
     ::RECT Place() const {
         ::RECT place{};
         ::GetWindowRect(edit, &place);
@@ -67,6 +87,25 @@ struct TextBox::Impl {
         return place;
     }
 };
+
+namespace {
+
+LRESULT CALLBACK KeyDownFilter(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* box = reinterpret_cast<TextBox*>(::GetWindowLongPtrW(edit, GWLP_USERDATA));
+    if (box != nullptr && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
+        win32::CallHandler(box->OnKeyDown, box->impl().KeyCode(wParam), win32::ShiftState());
+        if (!::IsWindow(edit))
+            return 0;
+    }
+    if (box != nullptr)
+        box->impl().Follow(message);
+    // A single-line edit beeps at Enter; the game takes Enter itself.
+    if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n'))
+        return 0;
+    return ::CallWindowProcW(editProc, edit, message, wParam, lParam);
+}
+
+}  // namespace
 
 TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
     parent.impl().bTakesFocus = true;
