@@ -85,6 +85,7 @@ void SetApplicationIcon(const Picture& icon) {
 void MessageBox(const std::string& text) {
     ::MessageBoxW(nullptr, win32::Wide(text).c_str(), L"VPQ",
                   MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST);
+    RethrowHandlerFailure();  // of a handler that ran while the box was open
 }
 
 void EndProcess(int code) {

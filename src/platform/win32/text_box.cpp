@@ -22,7 +22,7 @@ LRESULT CALLBACK KeyDownFilter(HWND edit, UINT message, WPARAM wParam, LPARAM lP
     auto* box = reinterpret_cast<TextBox*>(::GetWindowLongPtrW(edit, GWLP_USERDATA));
     if (box != nullptr && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
         const auto nKeyCode = static_cast<int32_t>(wParam);
-        win32::CallHandler(box->OnKeyDown, nKeyCode, win32::ShiftState());
+        CallHandler(box->OnKeyDown, nKeyCode, win32::ShiftState());
         if (!::IsWindow(edit))
             return 0;
     }
