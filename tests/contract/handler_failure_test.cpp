@@ -12,7 +12,8 @@
 
 namespace {
 
-// The controls whose handlers fail.
+// The controls whose handlers fail. A form with a push button reads Enter as a
+// dialog does, so the key is a letter.
 struct Controls {
     platform::Form form;
     platform::TextBox box{form};
@@ -103,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         Provocation{"key",
                     [](Controls& t, std::function<void()> h) {
                         t.box.OnKeyDown = [h](int32_t nKeyCode, int32_t) {
-                            if (nKeyCode == 13)
+                            if (nKeyCode == 'A')
                                 h();
                         };
                     },
                     [](Controls& t, contract::Probe& probe) {
-                        probe.PressKey(t.box, {"Return", 13, 0});
+                        probe.PressKey(t.box, {"a", 'A', 0});
                     }}),
     [](const ::testing::TestParamInfo<Provocation>& info) {
         return std::string(info.param.sName);

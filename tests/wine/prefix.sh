@@ -2,9 +2,10 @@
 # Makes the Wine prefix the Windows tests run in ($WINEPREFIX, inside the build
 # tree), once: a fresh prefix with the Japanese fonts mapped to the names the
 # game asks for. Test set-up only; the game itself reads no registry.
-# A machine where Wine cannot start is told why, and this fails.
+# A machine where Wine cannot start is told why, and this fails. The screen's
+# dots per inch (Wine's LogPixels) are VPQ_WINE_LOGPIXELS, 96 unless told.
 #
-#   WINEPREFIX=… tests/wine/prefix.sh
+#   WINEPREFIX=… [VPQ_WINE_LOGPIXELS=192] tests/wine/prefix.sh
 set -euo pipefail
 
 : "${WINEPREFIX:?WINEPREFIX must name the test prefix}"
@@ -47,6 +48,11 @@ readonly links='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\Syste
 reg_add "$links" "Tahoma" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
 reg_add "$links" "Microsoft Sans Serif" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
 reg_add "$links" "MS Shell Dlg" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
+# Wine reads the screen's resolution from the user's desktop settings, and its
+# fonts from the current configuration.
+readonly dpi=${VPQ_WINE_LOGPIXELS:-96}
+reg_add 'HKCU\Control Panel\Desktop' LogPixels "$dpi" REG_DWORD
+reg_add 'HKCC\Software\Fonts' LogPixels "$dpi" REG_DWORD
 wineserver --wait
 
 if ! wine cmd /c exit 0 >"$log" 2>&1; then

@@ -29,8 +29,8 @@ void RepaintForm(HWND form) {
 }
 
 ::RECT PlaceOf(double nLeft, double nTop, double nWidth, double nHeight) {
-    const int x = win32::PixelsX(nLeft), y = win32::PixelsY(nTop);
-    return {x, y, x + win32::PixelsX(nWidth), y + win32::PixelsY(nHeight)};
+    const int x = win32::GamePixelsX(nLeft), y = win32::GamePixelsY(nTop);
+    return {x, y, x + win32::GamePixelsX(nWidth), y + win32::GamePixelsY(nHeight)};
 }
 
 }  // namespace
@@ -104,8 +104,8 @@ Image::~Image() {
     Unhook(impl_->form, &Form::Impl::images, &impl_->drawn);
 }
 void Image::Move(double nLeft, double nTop, double /*nWidth*/, double /*nHeight*/) {
-    impl_->drawn.x = win32::PixelsX(nLeft);
-    impl_->drawn.y = win32::PixelsY(nTop);
+    impl_->drawn.x = win32::GamePixelsX(nLeft);
+    impl_->drawn.y = win32::GamePixelsY(nTop);
     RepaintForm(impl_->form);
 }
 void Image::SetPicture(std::shared_ptr<const Picture> picture) {

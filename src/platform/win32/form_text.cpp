@@ -43,7 +43,7 @@ void Form::Print(const std::string& sText) {
 }
 
 double Form::TextWidth(const std::string& sText) const {
-    return win32::TextExtent(impl_->font, win32::Wide(sText)).cx * TwipsPerPixelX();
+    return win32::TextWidth(impl_->font, win32::Wide(sText)) * TwipsPerPixelX();
 }
 
 }  // namespace platform
