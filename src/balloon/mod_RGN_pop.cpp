@@ -5,6 +5,7 @@
 #include "balloon/frmC.h"
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
+#include "platform/moved_together.h"
 #include "platform/region.h"
 #include "shaping/mod_RGN_Proc.h"
 
@@ -87,14 +88,17 @@ void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, int
         nLeftC = nLeftL + left.Width();
         nLeftR = nLeftC + centre.Width();
     }
-    left.Move(nLeftL, nTop);
-    centre.Move(nLeftC, nTop + kCentreDrop);
-    right.Move(nLeftR, nTop);
-
     centre.Timer1.SetEnabled(true);
-    left.Show();
-    centre.Show();
-    right.Show();
+    {
+        // The first showing shows all three pieces at once, in their places.
+        const platform::MovedTogether together;
+        left.Move(nLeftL, nTop);
+        centre.Move(nLeftC, nTop + kCentreDrop);
+        right.Move(nLeftR, nTop);
+        left.Show();
+        centre.Show();
+        right.Show();
+    }
     if (ReturnFocusToAnswerBox) {
         ReturnFocusToAnswerBox();
     }

@@ -4,6 +4,7 @@
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
 #include "core/game_state.h"
+#include "platform/moved_together.h"
 #include "platform/taskbar.h"
 
 int32_t GetTaskbarTop() {
@@ -18,6 +19,7 @@ void PlaceBalloon() {
     tFrmL& left = frmL();
     tFrmC& centre = frmC();
     tFrmR& right = frmR();
+    const platform::MovedTogether together;  // no piece is ever seen ahead of the others
     // Each new left edge follows from the one just set.
     if (z.Dir != 0) {
         right.SetLeft(z.X - right.Width());

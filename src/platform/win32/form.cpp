@@ -11,6 +11,7 @@
 #include "platform/win32/focus.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/form_impl.h"
+#include "platform/win32/moved_together.h"
 #include "platform/win32/region_impl.h"
 #include "platform/win32/scale.h"
 #include "platform/win32/window_system.h"
@@ -107,6 +108,8 @@ void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int3
     place.bottom = place.top + win32::PixelsY(nHeight);
     if (style == FormStyle::FixedDialog)
         ::AdjustWindowRectEx(&place, StyleOf(style), FALSE, ExStyleOf(style));
+    if (win32::HoldPlace(hwnd, place))
+        return;
     ::SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
                    place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
@@ -165,6 +168,8 @@ void Form::Show() {
     // keyboard afterwards (activating it as it is shown would let Wine hand it to
     // the window manager, which then takes the keyboard away again).
     const bool bDialog = impl_->style == FormStyle::FixedDialog;
+    if (!bDialog && !impl_->bTakesFocus && win32::HoldShowing(hwnd))
+        return;
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (bDialog ? 0 : SWP_NOACTIVATE));
     ::UpdateWindow(hwnd);
