@@ -48,6 +48,17 @@ readonly links='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\Syste
 reg_add "$links" "Tahoma" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
 reg_add "$links" "Microsoft Sans Serif" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
 reg_add "$links" "MS Shell Dlg" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
+# Wine's own fonts, Marlett among them (the glyphs of a title bar's close box),
+# come with Wine but reach the prefix's Fonts folder only where wineboot put them.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+for dir in /usr/share/wine/fonts /usr/lib/wine/fonts /usr/local/share/wine/fonts; do
+    if [[ -f $dir/marlett.ttf ]]; then
+        mkdir -p "$fonts"
+        cp -n "$dir"/*.ttf "$fonts"/
+        break
+    fi
+done
+[[ -f $fonts/marlett.ttf ]] || { echo "wine-prefix: Wine's own fonts are missing (apt-get install fonts-wine)" >&2; exit 1; }
 # Wine reads the screen's resolution from the user's desktop settings, and its
 # fonts from the current configuration.
 readonly dpi=${VPQ_WINE_LOGPIXELS:-96}

@@ -60,7 +60,9 @@ HFONT FontHandle(const Font& font) {
     logical.lfCharSet = static_cast<BYTE>(font.nCharset);
     logical.lfOutPrecision = OUT_DEFAULT_PRECIS;
     logical.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    logical.lfQuality = DEFAULT_QUALITY;
+    // The system's Japanese fonts draw their small sizes from crisp bitmaps of
+    // their own; the outline fonts standing in for them are drawn so as well.
+    logical.lfQuality = font.nCharset == 128 ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
     logical.lfPitchAndFamily = VARIABLE_PITCH | FF_DONTCARE;
     const std::wstring sFace = Wide(font.sName);
     wcsncpy(logical.lfFaceName, sFace.c_str(), LF_FACESIZE - 1);
