@@ -27,6 +27,7 @@ struct Provocation {
     std::function<void(Controls&, std::function<void()>)> wire;
     // Acts as the user (or the clock) once.
     std::function<void(Controls&, contract::Probe&)> provoke;
+    bool bNeedsKeyboard = false;
 };
 void PrintTo(const Provocation& how, std::ostream* out) {
     *out << how.sName;
@@ -41,6 +42,8 @@ class HandlerFailureCases : public ContractTest, public ::testing::WithParamInte
         button.Move(150, 600, 1500, 450);
         button.SetCaption("OK");
         ShowAndWait(form);
+        if (!GetParam().bNeedsKeyboard)
+            return;
         box.SetFocus();
         ASSERT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }))
             << "the window never got the keyboard";
@@ -110,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](Controls& t, contract::Probe& probe) {
                         probe.PressKey(t.box, {"a", 'A', 0});
-                    }}),
+                    },
+                    true}),
     [](const ::testing::TestParamInfo<Provocation>& info) {
         return std::string(info.param.sName);
     });
