@@ -12,7 +12,7 @@ VPQ_PACKAGES=(
 )
 
 # The Windows build and its tests under Wine (test.sh only).
-VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest)
 
 # The other desktops the end-to-end games run on (tests/desktop/desktops/):
 # window managers, panels, compositors, two monitors on Xorg's dummy driver,

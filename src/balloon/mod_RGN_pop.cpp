@@ -5,6 +5,7 @@
 #include "balloon/frmC.h"
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
+#include "platform/moved_together.h"
 #include "platform/region.h"
 #include "shaping/mod_RGN_Proc.h"
 
@@ -79,14 +80,17 @@ void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, tSi
 
     const tBalloonLefts lefts =
         BalloonLefts(nAnchorX, nSide, left.Width(), centre.Width(), right.Width());
-    left.Move(lefts.nLeftL, nTop);
-    centre.Move(lefts.nLeftC, nTop + kCentreDrop);
-    right.Move(lefts.nLeftR, nTop);
-
     centre.Timer1.SetEnabled(true);
-    left.Show();
-    centre.Show();
-    right.Show();
+    {
+        // The first showing shows all three pieces at once, in their places.
+        const platform::MovedTogether together;
+        left.Move(lefts.nLeftL, nTop);
+        centre.Move(lefts.nLeftC, nTop + kCentreDrop);
+        right.Move(lefts.nLeftR, nTop);
+        left.Show();
+        centre.Show();
+        right.Show();
+    }
     if (ReturnFocusToAnswerBox) {
         ReturnFocusToAnswerBox();
     }

@@ -5,6 +5,7 @@
 #include "balloon/frmL.h"
 #include "balloon/frmR.h"
 #include "core/game_rules.h"
+#include "platform/moved_together.h"
 #include "platform/taskbar.h"
 
 int32_t GetTaskbarTop() {
@@ -19,6 +20,7 @@ void PlaceBalloon() {
     tFrmL& left = frmL();
     tFrmC& centre = frmC();
     tFrmR& right = frmR();
+    const platform::MovedTogether together;  // no piece is ever seen ahead of the others
     // The same layout as the balloon's showing: in the frame that showed it,
     // nothing moves.
     const tBalloonLefts lefts =

@@ -9,7 +9,21 @@
 
 #include "contract_probe.h"
 #include "platform/clock.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
 #include "platform/region.h"
+
+// A dialog like the version box, with its default OK button, not yet shown.
+struct DefaultButtonDialog {
+    platform::Form form{platform::FormStyle::FixedDialog};
+    platform::CommandButton ok{form};
+    DefaultButtonDialog() {
+        form.Move(0, 0, 3945, 1125);
+        ok.Move(3075, 120, 795, 345);
+        ok.SetCaption("OK");
+        ok.SetDefault(true);
+    }
+};
 
 class ContractTest : public ::testing::Test {
   protected:

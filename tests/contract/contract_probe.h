@@ -83,6 +83,11 @@ class Probe {
     virtual bool SkipsPager(WindowRef window) = 0;
     virtual TaskbarView Taskbar(WindowRef window) = 0;
     virtual int32_t WorkAreaBottom() = 0;  // pixels
+    // The desktop's scale, the whole factor from the game's pixels to the screen's.
+    virtual int DesktopScale() = 0;
+    // What the screen shows in a rectangle, row by row, as 0xRRGGBB; empty where
+    // this system has no screen to read.
+    virtual std::vector<uint32_t> ScreenPixels(const PixelRect& area) = 0;
     virtual bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox& box) = 0;
     // The window has the keyboard (the window system's focus is on it).
     virtual bool HasKeyboard(WindowRef window) = 0;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -190,6 +191,12 @@ class QtProbe : public Probe {
     int32_t WorkAreaBottom() override {
         const auto area = x_.WorkArea();
         return area ? area->y + area->height : -1;
+    }
+    int DesktopScale() override {
+        return qRound(QGuiApplication::primaryScreen()->devicePixelRatio());
+    }
+    std::vector<uint32_t> ScreenPixels(const PixelRect& area) override {
+        return x_.RootImage({area.x, area.y, area.width, area.height});
     }
     bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox&) override {
         return x_.InputFocus() == platform::qt::NativeWindowId(form);

@@ -438,6 +438,40 @@ class Win32Probe : public Probe {
         area >> x >> y >> width >> height;
         return height < 0 ? -1 : y + height;
     }
+    // The desktop says its scale (run-desktop.sh); Wine hands the variable on.
+    int DesktopScale() override {
+        const char* sScale = std::getenv("VPQ_DESKTOP_SCALE");
+        return sScale != nullptr && std::atoi(sScale) > 0 ? std::atoi(sScale) : 1;
+    }
+    // Read through the system's own screen, as a screenshot program would.
+    std::vector<uint32_t> ScreenPixels(const PixelRect& area) override {
+        HDC screen = ::GetDC(nullptr);
+        HDC memory = ::CreateCompatibleDC(screen);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = area.width;
+        info.bmiHeader.biHeight = -area.height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP bitmap = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        std::vector<uint32_t> pixels;
+        if (bitmap != nullptr && bits != nullptr) {
+            HGDIOBJ old = ::SelectObject(memory, bitmap);
+            if (::BitBlt(memory, 0, 0, area.width, area.height, screen, area.x, area.y, SRCCOPY)) {
+                const auto* p = static_cast<const uint32_t*>(bits);
+                for (size_t i = 0; i < static_cast<size_t>(area.width) * area.height; ++i)
+                    pixels.push_back(p[i] & 0xFFFFFF);
+            }
+            ::SelectObject(memory, old);
+        }
+        if (bitmap != nullptr)
+            ::DeleteObject(bitmap);
+        ::DeleteDC(memory);
+        ::ReleaseDC(nullptr, screen);
+        return pixels;
+    }
     // The X server's keyboard focus on the form's window, and inside it the edit's.
     bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox& box) override {
         std::istringstream focus(XAsk("focus"));

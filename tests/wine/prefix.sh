@@ -2,9 +2,10 @@
 # Makes the Wine prefix the Windows tests run in ($WINEPREFIX, inside the build
 # tree), once: a fresh prefix with the Japanese fonts mapped to the names the
 # game asks for. Test set-up only; the game itself reads no registry.
-# A machine where Wine cannot start is told why, and this fails.
+# A machine where Wine cannot start is told why, and this fails. The screen's
+# dots per inch (Wine's LogPixels) are VPQ_WINE_LOGPIXELS, 96 unless told.
 #
-#   WINEPREFIX=… tests/wine/prefix.sh
+#   WINEPREFIX=… [VPQ_WINE_LOGPIXELS=192] tests/wine/prefix.sh
 set -euo pipefail
 
 : "${WINEPREFIX:?WINEPREFIX must name the test prefix}"
@@ -47,6 +48,22 @@ readonly links='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\Syste
 reg_add "$links" "Tahoma" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
 reg_add "$links" "Microsoft Sans Serif" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
 reg_add "$links" "MS Shell Dlg" 'ipagp.ttf,IPAPGothic' REG_MULTI_SZ
+# Wine's own fonts, Marlett among them (the glyphs of a title bar's close box),
+# come with Wine but reach the prefix's Fonts folder only where wineboot put them.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+for dir in /usr/share/wine/fonts /usr/lib/wine/fonts /usr/local/share/wine/fonts; do
+    if [[ -f $dir/marlett.ttf ]]; then
+        mkdir -p "$fonts"
+        cp -n "$dir"/*.ttf "$fonts"/
+        break
+    fi
+done
+[[ -f $fonts/marlett.ttf ]] || { echo "wine-prefix: Wine's own fonts are missing (apt-get install fonts-wine)" >&2; exit 1; }
+# Wine reads the screen's resolution from the user's desktop settings, and its
+# fonts from the current configuration.
+readonly dpi=${VPQ_WINE_LOGPIXELS:-96}
+reg_add 'HKCU\Control Panel\Desktop' LogPixels "$dpi" REG_DWORD
+reg_add 'HKCC\Software\Fonts' LogPixels "$dpi" REG_DWORD
 wineserver --wait
 
 if ! wine cmd /c exit 0 >"$log" 2>&1; then

@@ -23,6 +23,7 @@ void DoEvents() {
         hook();
     headless::DeliverQueuedInput();
     headless::FireDueTimers();
+    RethrowHandlerFailure();  // a handler's failure goes on from its yield
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // A headless push button: clicked only by queued input.
 #include "platform/command_button.h"
 
+#include "platform/headless/form_impl.h"
 #include "platform/headless/system.h"
 #include "platform/headless/test_view.h"
 
@@ -8,13 +9,15 @@ namespace platform {
 
 struct CommandButton::Impl {
     uint64_t nId = 0;
+    uint64_t nFormId = 0;
     std::string sCaption;
     headless::TwipsBox place;
     bool bDefault = false;
 };
 
-CommandButton::CommandButton(Form& /*parent*/) : impl_(std::make_unique<Impl>()) {
+CommandButton::CommandButton(Form& parent) : impl_(std::make_unique<Impl>()) {
     impl_->nId = headless::Live().buttons.Add(*this);
+    impl_->nFormId = parent.impl().nId;
 }
 CommandButton::~CommandButton() {
     headless::ReleaseFocus(impl_->nId);
@@ -36,6 +39,12 @@ void CommandButton::SetDefault(bool bDefault) {
 }  // namespace platform
 
 namespace platform::headless {
+
+bool FocusOnShownDialog() {
+    const CommandButton* button = Live().buttons.Find(Live().nFocusId);
+    const Form* form = button != nullptr ? Live().forms.Find(button->impl().nFormId) : nullptr;
+    return form != nullptr && form->impl().bVisible && form->impl().style == FormStyle::FixedDialog;
+}
 
 CommandButtonState Inspect(const CommandButton& button) {
     const CommandButton::Impl& b = button.impl();

@@ -54,10 +54,12 @@ void QueueCloseRequest(Form& form) {
 
 // Delivers what was queued before this call began. Input queued by a handler
 // waits for the next DoEvents; a DoEvents nested in a handler delivers the rest
-// of the queue first, so the order holds either way.
+// of the queue first, so the order holds either way. After a handler failed the
+// rest waits for the next DoEvents.
 void DeliverQueuedInput() {
     const uint64_t nEnd = nNextSequence;
-    while (!TheSession().input.empty() && TheSession().input.front().nSequence < nEnd) {
+    while (!HandlerFailed() && !TheSession().input.empty() &&
+           TheSession().input.front().nSequence < nEnd) {
         std::function<void()> deliver = std::move(TheSession().input.front().deliver);
         TheSession().input.pop_front();
         deliver();

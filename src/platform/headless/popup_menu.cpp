@@ -28,7 +28,8 @@ void Form::PopupMenu(MenuItem& root) {
     MenuItem* choice = session.menuChoices.front();
     session.menuChoices.pop_front();
     if (choice != nullptr && IsChoiceIn(root, *choice))
-        headless::CallHandler(choice->OnClick);
+        CallHandler(choice->OnClick);
+    RethrowHandlerFailure();
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/handlers.h"
 #include "platform/headless/test_view.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
@@ -103,6 +104,9 @@ inline void ReleaseFocus(uint64_t nControlId) {
         Live().nFocusId = 0;
 }
 
+// Whether the keyboard focus is on a button of a fixed dialog that is shown.
+bool FocusOnShownDialog();
+
 // A control's place, rounded to whole twips like a form's.
 struct TwipsBox {
     int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;
@@ -110,14 +114,6 @@ struct TwipsBox {
 inline TwipsBox RoundedBox(double nLeft, double nTop, double nWidth, double nHeight) {
     return {RoundHalfEven(nLeft), RoundHalfEven(nTop), RoundHalfEven(nWidth),
             RoundHalfEven(nHeight)};
-}
-
-// Handlers are called through a copy: a handler may destroy the object that
-// holds it (a button's click unloading its own form).
-template <class Handler, class... Args>
-void CallHandler(const Handler& handler, Args... args) {
-    if (Handler copy = handler)
-        copy(args...);
 }
 
 // The two halves of DoEvents after its hook.

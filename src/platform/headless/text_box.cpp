@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/headless/system.h"
+#include "platform/keyboard_rule.h"
 
 namespace platform {
 
@@ -58,8 +59,13 @@ void TextBox::SetFont(const Font& font) {
 void TextBox::SetHideSelection(bool bHide) {
     impl_->bHideSelection = bHide;
 }
+// Headless, the program is always the active application.
 void TextBox::SetFocus() {
-    headless::Live().nFocusId = impl_->nId;
+    const KeyboardHolder holder = headless::FocusOnShownDialog()
+                                      ? KeyboardHolder::ThisProgramsDialog
+                                      : KeyboardHolder::ThisProgram;
+    if (MayTakeKeyboard(holder))
+        headless::Live().nFocusId = impl_->nId;
 }
 bool TextBox::HasFocus() const {
     return headless::Live().nFocusId == impl_->nId;

@@ -69,6 +69,8 @@ void FireDueTimers() {
     std::sort(due.begin(), due.end());
 
     for (auto& [nNegOverdue, nId] : due) {
+        if (HandlerFailed())
+            return;                              // the others stay due for the next DoEvents
         Timer* timer = Live().timers.Find(nId);  // an earlier handler may have destroyed it
         if (timer == nullptr || !IsDue(timer->impl()))
             continue;

@@ -94,7 +94,7 @@ void DoEvents() {
     qt::stacking::KeepOverlaysOnTop();
     qt::compositor::MarkNewFrames();
     qt::x11::Flush();
-    qt::RethrowHandlerFailure();  // a handler's failure goes on from its yield
+    RethrowHandlerFailure();  // a handler's failure goes on from its yield
 }
 
 }  // namespace platform

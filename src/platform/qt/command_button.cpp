@@ -18,7 +18,7 @@ struct CommandButton::Impl {
 CommandButton::CommandButton(Form& parent) : impl_(std::make_unique<Impl>()) {
     parent.impl().TakeKeyboard();
     auto* button = new QPushButton(parent.impl().widget.data());
-    QObject::connect(button, &QPushButton::clicked, [this] { qt::CallHandler(OnClick); });
+    QObject::connect(button, &QPushButton::clicked, [this] { CallHandler(OnClick); });
     button->show();
     impl_->button = button;
 }

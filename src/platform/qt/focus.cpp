@@ -1,7 +1,9 @@
 #include "platform/qt/focus.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <vector>
 
+#include "platform/keyboard_rule.h"
 #include "platform/qt/x11.h"
 
 namespace platform::qt::focus {
@@ -10,8 +12,27 @@ namespace {
 
 constexpr const char* kFirstActivation = "vpqFirstActivation";
 
-bool HasKeyboard(const QWidget& window) {
-    return x11::KeyboardFocusIn({const_cast<QWidget*>(&window)});
+// A framed window of the program is a dialog the player reads: the version box
+// or a message box. The game's own forms are frameless.
+bool IsDialog(const QWidget& window) {
+    return !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+KeyboardHolder HolderFor(const QWidget& window) {
+    if (window.property(kFirstActivation).toBool())
+        return KeyboardHolder::NobodyYet;
+    std::vector<QWidget*> shown, dialogs;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (!other->isVisible())
+            continue;
+        shown.push_back(other);
+        if (IsDialog(*other))
+            dialogs.push_back(other);
+    }
+    if (!x11::KeyboardFocusIn(shown))
+        return KeyboardHolder::AnotherProgram;
+    return x11::KeyboardFocusIn(dialogs) ? KeyboardHolder::ThisProgramsDialog
+                                         : KeyboardHolder::ThisProgram;
 }
 
 }  // namespace
@@ -21,7 +42,7 @@ void AllowFirstActivation(QWidget& window) {
 }
 
 bool MayActivate(const QWidget& window) {
-    return window.property(kFirstActivation).toBool() || HasKeyboard(window);
+    return MayTakeKeyboard(HolderFor(window));
 }
 
 void GiveFocus(QWidget& widget) {

@@ -40,8 +40,8 @@ void Form::PopupMenu(MenuItem& root) {
     QAction* chosen = menu.exec(QCursor::pos());  // handlers of other events may run meanwhile
     qt::resting_background::AllAtRest();          // before a chosen entry's handler runs
     if (auto it = entries.find(chosen); chosen != nullptr && it != entries.end())
-        qt::CallHandler(it->second->OnClick);
-    qt::RethrowHandlerFailure();
+        CallHandler(it->second->OnClick);
+    RethrowHandlerFailure();
 }
 
 }  // namespace platform

@@ -73,7 +73,7 @@ void MessageBox(const std::string& text) {
                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     qt::x11::MarkDialog(box);
     box.exec();
-    qt::RethrowHandlerFailure();  // of a handler that ran while the box was open
+    RethrowHandlerFailure();  // of a handler that ran while the box was open
 }
 
 void EndProcess(int code) {

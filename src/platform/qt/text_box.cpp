@@ -32,7 +32,7 @@ class KeyDownFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && box_ != nullptr) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
-            qt::CallHandler(box_->OnKeyDown, qt::KeyCodeOf(key), qt::ShiftStateOf(key.modifiers()));
+            CallHandler(box_->OnKeyDown, qt::KeyCodeOf(key), qt::ShiftStateOf(key.modifiers()));
         }
         return QObject::eventFilter(watched, event);  // the edit still gets the key
     }

@@ -16,7 +16,7 @@ struct Timer::Impl {
 Timer::Timer(Form& /*parent*/) : impl_(std::make_unique<Impl>()) {
     impl_->timer = new QTimer;
     impl_->timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(impl_->timer, &QTimer::timeout, [this] { qt::CallHandler(OnTimer); });
+    QObject::connect(impl_->timer, &QTimer::timeout, [this] { CallHandler(OnTimer); });
 }
 
 Timer::~Timer() {

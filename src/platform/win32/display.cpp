@@ -1,27 +1,20 @@
-// The primary monitor: size, twips per pixel and the work area's bottom edge.
-//
-// The process is not DPI-aware (see vpq.manifest): the system gives it 96 dots
-// per inch and scales every window it shows as one picture, so outlines,
-// pictures and text always keep their proportions.
+// The primary monitor in the game's pixels: size, twips per pixel and the work
+// area's bottom edge. The game's pixel is always 15 twips; the monitor's scale
+// lies in scale.h.
 #include "platform/win32/system.h"
 
 #include "platform/display.h"
+#include "platform/win32/scale.h"
 
 namespace platform {
 
 namespace {
 
-int32_t CaptionHeight() {
-    const int nHeight = ::GetSystemMetrics(4 /* SM_CYCAPTION */);
-    return nHeight > 0 ? nHeight : 19;
-}
+constexpr double kTwipsPerPixel = 15;
 
-int32_t LogicalDpi(int nAxis) {
-    HDC screen = ::GetDC(nullptr);
-    const int nDpi = screen ? ::GetDeviceCaps(screen, nAxis) : 96;
-    if (screen)
-        ::ReleaseDC(nullptr, screen);
-    return nDpi > 0 ? nDpi : 96;
+int32_t CaptionHeight() {
+    const int nHeight = ::GetSystemMetrics(4 /* SM_CYCAPTION */) / win32::Scale();
+    return nHeight > 0 ? nHeight : 19;
 }
 
 }  // namespace
@@ -38,7 +31,7 @@ int32_t GetSystemMetrics(int32_t index) {
             ::RECT area{};
             if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
                 area.bottom = ::GetSystemMetrics(SM_CYSCREEN);
-            return area.bottom - CaptionHeight();
+            return area.bottom / win32::Scale() - CaptionHeight();
         }
         default:
             return 0;
@@ -46,17 +39,17 @@ int32_t GetSystemMetrics(int32_t index) {
 }
 
 double TwipsPerPixelX() {
-    return 1440.0 / LogicalDpi(LOGPIXELSX);
+    return kTwipsPerPixel;
 }
 double TwipsPerPixelY() {
-    return 1440.0 / LogicalDpi(LOGPIXELSY);
+    return kTwipsPerPixel;
 }
 
 double ScreenWidth() {
-    return ::GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixelX();
+    return win32::ToGame(::GetSystemMetrics(SM_CXSCREEN)) * kTwipsPerPixel;
 }
 double ScreenHeight() {
-    return ::GetSystemMetrics(SM_CYSCREEN) * TwipsPerPixelY();
+    return win32::ToGame(::GetSystemMetrics(SM_CYSCREEN)) * kTwipsPerPixel;
 }
 
 }  // namespace platform

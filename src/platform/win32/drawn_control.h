@@ -26,8 +26,8 @@ inline void RepaintForm(HWND form) {
 }
 
 inline ::RECT PlaceOf(double nLeft, double nTop, double nWidth, double nHeight) {
-    const int x = PixelsX(nLeft), y = PixelsY(nTop);
-    return {x, y, x + PixelsX(nWidth), y + PixelsY(nHeight)};
+    const int x = GamePixelsX(nLeft), y = GamePixelsY(nTop);
+    return {x, y, x + GamePixelsX(nWidth), y + GamePixelsY(nHeight)};
 }
 
 }  // namespace platform::win32

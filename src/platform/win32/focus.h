@@ -1,12 +1,14 @@
 // Who has the keyboard: the program takes it only while it is the active
-// application (or as it starts), never from another program in front.
+// application (or as it starts), never from another program in front, and never
+// from its own dialog.
 #pragma once
 
 #include "platform/win32/system.h"
 
 namespace platform::win32 {
 
-// Gives the keyboard to `control` on the top-level window `form`.
+// Gives the keyboard to `control` on the top-level window `form`, as the rule of
+// platform/keyboard_rule.h allows.
 void TakeKeyboard(HWND form, HWND control);
 
 // Whether the foreground belongs to this program, or the program has not shown a

@@ -9,8 +9,11 @@
 #include "platform/form.h"
 #include "platform/numbers.h"
 #include "platform/win32/focus.h"
+#include "platform/win32/fonts.h"
 #include "platform/win32/form_impl.h"
+#include "platform/win32/moved_together.h"
 #include "platform/win32/region_impl.h"
+#include "platform/win32/scale.h"
 #include "platform/win32/window_system.h"
 
 namespace platform {
@@ -32,11 +35,17 @@ DWORD ExStyleOf(FormStyle style) {
 
 namespace win32 {
 
-int PixelsX(double nTwips) {
+int GamePixelsX(double nTwips) {
     return RoundHalfEven(nTwips / TwipsPerPixelX());
 }
-int PixelsY(double nTwips) {
+int GamePixelsY(double nTwips) {
     return RoundHalfEven(nTwips / TwipsPerPixelY());
+}
+int PixelsX(double nTwips) {
+    return ToDevice(GamePixelsX(nTwips));
+}
+int PixelsY(double nTwips) {
+    return ToDevice(GamePixelsY(nTwips));
 }
 
 Form::Impl* FormOf(HWND window) {
@@ -47,6 +56,45 @@ Form::Impl* FormOf(HWND window) {
     if (std::wstring(sClass) != kFormClass)
         return nullptr;
     return reinterpret_cast<Form::Impl*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+namespace {
+
+BOOL CALLBACK RescaleChild(HWND child, LPARAM nOldScale) {
+    ::RECT place{};
+    ::GetWindowRect(child, &place);
+    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    const auto scaled = [nOldScale](LONG n) { return n * Scale() / static_cast<LONG>(nOldScale); };
+    ::SetWindowPos(child, nullptr, scaled(place.left), scaled(place.top),
+                   scaled(place.right - place.left), scaled(place.bottom - place.top),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
+    if (font != nullptr)
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(AtCurrentScale(font)), TRUE);
+    return TRUE;
+}
+
+BOOL CALLBACK RescaleForm(HWND window, LPARAM nOldScale) {
+    Form::Impl* form = FormOf(window);
+    if (form == nullptr)
+        return TRUE;
+    HRGN outline = ::CreateRectRgn(0, 0, 0, 0);
+    if (::GetWindowRgn(window, outline) != 0 /* ERROR: none set */) {
+        if (HRGN scaled = ScaledRegion(outline, Scale(), static_cast<int>(nOldScale)))
+            ::SetWindowRgn(window, scaled, FALSE);
+    }
+    ::DeleteObject(outline);
+    ::EnumChildWindows(window, RescaleChild, nOldScale);
+    const Form& owner = *form->owner;
+    form->ApplyGeometry(owner.Left(), owner.Top(), owner.Width(), owner.Height());
+    ::InvalidateRect(window, nullptr, TRUE);
+    return TRUE;
+}
+
+}  // namespace
+
+void RescaleForms(int nOldScale) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), RescaleForm, nOldScale);
 }
 
 }  // namespace win32
@@ -60,6 +108,8 @@ void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int3
     place.bottom = place.top + win32::PixelsY(nHeight);
     if (style == FormStyle::FixedDialog)
         ::AdjustWindowRectEx(&place, StyleOf(style), FALSE, ExStyleOf(style));
+    if (win32::HoldPlace(hwnd, place))
+        return;
     // The game places the balloon's pieces in every frame; a place a window already
     // has would still cost Wine a round with its server and the X server.
     ::RECT now{};
@@ -119,6 +169,8 @@ void Form::ShowHidden(bool /*bFirstShowing*/) {
     // keyboard afterwards (activating it as it is shown would let Wine hand it to
     // the window manager, which then takes the keyboard away again).
     const bool bDialog = impl_->style == FormStyle::FixedDialog;
+    if (!bDialog && !impl_->bTakesFocus && win32::HoldShowing(hwnd))
+        return;
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (bDialog ? 0 : SWP_NOACTIVATE));
     ::UpdateWindow(hwnd);
@@ -182,13 +234,24 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
     HWND hwnd = form.impl().hwnd;
     if (hwnd == nullptr || region.impl().rgn == nullptr)
         return 0;  // `region` is freed on return
+    HRGN device = win32::ScaledRegion(region.impl().rgn, win32::Scale());
+    if (device == nullptr)
+        return 0;
     // The outline the window already has: the system would send it to the X server
     // again and repaint the window, for the same picture. `region` is freed on return.
-    if (SameAsWindows(hwnd, region.impl().rgn))
+    if (SameAsWindows(hwnd, device)) {
+        if (device != region.impl().rgn)
+            ::DeleteObject(device);
         return 1;
-    if (::SetWindowRgn(hwnd, region.impl().rgn, bRedraw ? TRUE : FALSE) == 0)
+    }
+    if (::SetWindowRgn(hwnd, device, bRedraw ? TRUE : FALSE) == 0) {
+        if (device != region.impl().rgn)
+            ::DeleteObject(device);
         return 0;
-    region.impl().Release();  // the system owns it now and frees it with the next one
+    }
+    // The system owns the device region now and frees it with the next one.
+    if (device == region.impl().rgn)
+        region.impl().Release();
     return 1;
 }
 

@@ -22,28 +22,29 @@ struct Bitmap {
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
+    // At the game pixel (x, y), enlarged to the monitor's scale.
     void Draw(HDC dc, int x, int y) const;
 };
 
 // What a form draws on top of its back colour and picture, in pixels.
 struct PrintedText {
-    int x, y;
+    int x, y;  // game pixels
     std::wstring sText;
     Font font;
     COLORREF nColor;
 };
 struct DrawnLine {
-    double nX1 = 0, nY1 = 0, nX2 = 0, nY2 = 0;  // pixels
+    double nX1 = 0, nY1 = 0, nX2 = 0, nY2 = 0;  // game pixels
     COLORREF nColor = 0;
     int nWidth = 1;
 };
 struct DrawnLabel {
-    ::RECT place{0, 0, 0, 0};
+    ::RECT place{0, 0, 0, 0};  // game pixels
     std::wstring sCaption;
     Font font;
 };
 struct DrawnImage {
-    int x = 0, y = 0;
+    int x = 0, y = 0;  // game pixels
     std::shared_ptr<const Bitmap> bitmap;
 };
 
@@ -82,7 +83,13 @@ namespace platform::win32 {
 
 // The form a window belongs to (nullptr once it is unloaded).
 Form::Impl* FormOf(HWND window);
-// Twips to the nearest whole pixels, ties to even.
+// Twips to the nearest whole game pixels, ties to even.
+int GamePixelsX(double nTwips);
+int GamePixelsY(double nTwips);
+// After the monitor's scale changed from nOldScale: every form and its controls
+// placed, cut and lettered anew.
+void RescaleForms(int nOldScale);
+// The same as device pixels.
 int PixelsX(double nTwips);
 int PixelsY(double nTwips);
 

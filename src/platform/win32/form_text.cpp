@@ -26,7 +26,7 @@ double Form::PrintAtTextPosition(const std::string& sText) {
 }
 
 double Form::TextWidth(const std::string& sText) const {
-    return win32::TextExtent(font_, win32::Wide(sText)).cx * TwipsPerPixelX();
+    return win32::TextWidth(font_, win32::Wide(sText)) * TwipsPerPixelX();
 }
 
 }  // namespace platform

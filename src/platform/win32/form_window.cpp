@@ -9,6 +9,7 @@
 #include "platform/win32/controls.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/form_impl.h"
+#include "platform/win32/scale.h"
 #include "platform/win32/window_system.h"
 
 namespace platform {
@@ -36,10 +37,12 @@ class OffScreen {
 };
 
 void DrawLine(HDC dc, const win32::DrawnLine& line) {
-    HPEN pen = ::CreatePen(PS_SOLID, line.nWidth, line.nColor);
+    using win32::ToDevice;
+    HPEN pen = ::CreatePen(PS_SOLID, ToDevice(line.nWidth), line.nColor);
     HGDIOBJ old = ::SelectObject(dc, pen);
-    ::MoveToEx(dc, static_cast<int>(line.nX1), static_cast<int>(line.nY1), nullptr);
-    ::LineTo(dc, static_cast<int>(line.nX2), static_cast<int>(line.nY2));
+    ::MoveToEx(dc, ToDevice(static_cast<int>(line.nX1)), ToDevice(static_cast<int>(line.nY1)),
+               nullptr);
+    ::LineTo(dc, ToDevice(static_cast<int>(line.nX2)), ToDevice(static_cast<int>(line.nY2)));
     ::SelectObject(dc, old);
     ::DeleteObject(pen);
 }
@@ -68,12 +71,14 @@ void Form::Impl::Paint(HDC dc, const ::RECT& dirty) const {
     for (const win32::PrintedText& text : printed) {
         ::SelectObject(mem, win32::FontHandle(text.font));
         ::SetTextColor(mem, text.nColor);
-        ::TextOutW(mem, text.x, text.y, text.sText.c_str(), static_cast<int>(text.sText.size()));
+        ::TextOutW(mem, win32::ToDevice(text.x), win32::ToDevice(text.y), text.sText.c_str(),
+                   static_cast<int>(text.sText.size()));
     }
     ::SetTextColor(mem, ::GetSysColor(COLOR_BTNTEXT));
     for (const win32::DrawnLabel* label : labels) {
         ::SelectObject(mem, win32::FontHandle(label->font));
-        ::RECT place = label->place;
+        ::RECT place{win32::ToDevice(label->place.left), win32::ToDevice(label->place.top),
+                     win32::ToDevice(label->place.right), win32::ToDevice(label->place.bottom)};
         ::DrawTextW(mem, label->sCaption.c_str(), static_cast<int>(label->sCaption.size()), &place,
                     DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
@@ -115,6 +120,14 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             ::EndPaint(window, &paint);
             return 0;
         }
+        case WM_DPICHANGED: {
+            // The stage is one monitor: the game follows it as a whole, and the
+            // game's own places hold rather than the system's suggestion.
+            const int nOldScale = Scale();
+            if (SetDpi(LOWORD(wParam)))
+                RescaleForms(nOldScale);
+            return 0;
+        }
         case WM_MOUSEACTIVATE:
             // A click on an overlay leaves the keyboard where it was.
             if (!form->bTakesFocus && form->style != FormStyle::FixedDialog)
@@ -126,8 +139,8 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK: {
-            const double nX = static_cast<short>(LOWORD(lParam)) * TwipsPerPixelX();
-            const double nY = static_cast<short>(HIWORD(lParam)) * TwipsPerPixelY();
+            const double nX = ToGame(static_cast<short>(LOWORD(lParam))) * TwipsPerPixelX();
+            const double nY = ToGame(static_cast<short>(HIWORD(lParam))) * TwipsPerPixelY();
             // The handler may unload the form: nothing here is touched after it.
             CallHandler(form->owner->OnMouseDown, ButtonOf(message), ShiftState(), nX, nY);
             return 0;
@@ -183,16 +196,24 @@ Bitmap::~Bitmap() {
         ::DeleteObject(handle);
 }
 
-void Bitmap::Draw(HDC dc, int x, int y) const {
+// Enlarged by the whole factor, each game pixel a square of device pixels.
+void Bitmap::Draw(HDC dc, int xGame, int yGame) const {
     if (handle == nullptr)
         return;
+    const int x = ToDevice(xGame), y = ToDevice(yGame);
     HDC source = ::CreateCompatibleDC(dc);
     HGDIOBJ old = ::SelectObject(source, handle);
-    if (bHasTransparentColor)
-        ::GdiTransparentBlt(dc, x, y, nWidth, nHeight, source, 0, 0, nWidth, nHeight,
+    const int nDeviceWidth = ToDevice(nWidth), nDeviceHeight = ToDevice(nHeight);
+    if (bHasTransparentColor) {
+        ::GdiTransparentBlt(dc, x, y, nDeviceWidth, nDeviceHeight, source, 0, 0, nWidth, nHeight,
                             nTransparentColor);
-    else
+    } else if (Scale() == 1) {
         ::BitBlt(dc, x, y, nWidth, nHeight, source, 0, 0, SRCCOPY);
+    } else {
+        const int nOldMode = ::SetStretchBltMode(dc, COLORONCOLOR);  // no blending
+        ::StretchBlt(dc, x, y, nDeviceWidth, nDeviceHeight, source, 0, 0, nWidth, nHeight, SRCCOPY);
+        ::SetStretchBltMode(dc, nOldMode);
+    }
     ::SelectObject(source, old);
     ::DeleteDC(source);
 }

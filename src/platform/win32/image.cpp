@@ -19,8 +19,8 @@ Image::~Image() {
     win32::Unhook(impl_->form, &Form::Impl::images, &impl_->drawn);
 }
 void Image::Move(double nLeft, double nTop, double /*nWidth*/, double /*nHeight*/) {
-    impl_->drawn.x = win32::PixelsX(nLeft);
-    impl_->drawn.y = win32::PixelsY(nTop);
+    impl_->drawn.x = win32::GamePixelsX(nLeft);
+    impl_->drawn.y = win32::GamePixelsY(nTop);
     win32::RepaintForm(impl_->form);
 }
 void Image::SetPicture(std::shared_ptr<const Picture> picture) {

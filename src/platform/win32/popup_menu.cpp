@@ -61,7 +61,8 @@ void Form::PopupMenu(MenuItem& root) {
             ::SetActiveWindow(nullptr);
     }
     if (nChosen >= 1 && nChosen <= entries.size())
-        win32::CallHandler(entries[nChosen - 1]->OnClick);
+        CallHandler(entries[nChosen - 1]->OnClick);
+    RethrowHandlerFailure();  // of the choice, or of a handler that ran inside the menu loop
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/picture.h"
 #include "platform/process.h"
+#include "platform/win32/scale.h"
 #include "platform/win32/window_system.h"
 
 namespace platform {
@@ -66,6 +67,7 @@ HICON MakeIcon(const Picture& picture) {
 }  // namespace
 
 void StartUp(int /*argc*/, char** /*argv*/) {
+    win32::BecomeDpiAware();  // before any window exists
     TheCommandLine() = win32::Narrow(ArgumentsOf(::GetCommandLineW()));
     ::timeBeginPeriod(1);  // Sleep and the timers to the millisecond, for the 60 ms frame
     win32::RegisterClasses();
@@ -85,6 +87,7 @@ void SetApplicationIcon(const Picture& icon) {
 void MessageBox(const std::string& text) {
     ::MessageBoxW(nullptr, win32::Wide(text).c_str(), L"VPQ",
                   MB_OK | MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST);
+    RethrowHandlerFailure();  // of a handler that ran while the box was open
 }
 
 void EndProcess(int code) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/win32/region_impl.h"
 
@@ -120,3 +121,27 @@ int32_t OffsetRgn(Region& region, int32_t dx, int32_t dy) {
 }
 
 }  // namespace platform
+
+namespace platform::win32 {
+
+HRGN ScaledRegion(HRGN region, int nTimes, int nParts) {
+    if (nTimes == nParts)
+        return region;
+    const DWORD nBytes = ::GetRegionData(region, 0, nullptr);
+    if (nBytes == 0)
+        return nullptr;
+    std::vector<uint8_t> block(nBytes);
+    auto* data = reinterpret_cast<RGNDATA*>(block.data());
+    if (::GetRegionData(region, nBytes, data) != nBytes)
+        return nullptr;
+    auto* rects = reinterpret_cast<::RECT*>(data->Buffer);
+    const auto scaled = [&](LONG n) { return n * nTimes / nParts; };
+    for (DWORD i = 0; i < data->rdh.nCount; ++i)
+        rects[i] = {scaled(rects[i].left), scaled(rects[i].top), scaled(rects[i].right),
+                    scaled(rects[i].bottom)};
+    ::RECT& bound = data->rdh.rcBound;
+    bound = {scaled(bound.left), scaled(bound.top), scaled(bound.right), scaled(bound.bottom)};
+    return ::ExtCreateRegion(nullptr, nBytes, data);
+}
+
+}  // namespace platform::win32

@@ -20,3 +20,12 @@ struct Region::Impl {
 };
 
 }  // namespace platform
+
+namespace platform::win32 {
+
+// The region with every rectangle's corners multiplied by nTimes and divided by
+// nParts (which must divide them): a banded region stays banded. The region
+// itself when both are 1; a new one otherwise, nullptr if the system fails.
+HRGN ScaledRegion(HRGN region, int nTimes, int nParts = 1);
+
+}  // namespace platform::win32

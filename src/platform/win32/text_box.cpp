@@ -93,7 +93,7 @@ namespace {
 LRESULT CALLBACK KeyDownFilter(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* box = reinterpret_cast<TextBox*>(::GetWindowLongPtrW(edit, GWLP_USERDATA));
     if (box != nullptr && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
-        win32::CallHandler(box->OnKeyDown, box->impl().KeyCode(wParam), win32::ShiftState());
+        CallHandler(box->OnKeyDown, box->impl().KeyCode(wParam), win32::ShiftState());
         if (!::IsWindow(edit))
             return 0;
     }

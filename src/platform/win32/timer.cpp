@@ -22,7 +22,7 @@ LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         return ::DefWindowProcW(window, message, wParam, lParam);
     const auto it = Timers().find(wParam);
     if (it != Timers().end())
-        win32::CallHandler(it->second->OnTimer);  // may destroy the timer
+        CallHandler(it->second->OnTimer);  // may destroy the timer
     return 0;
 }
 

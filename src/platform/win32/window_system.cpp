@@ -61,7 +61,8 @@ void HandleWaitingMessages() {
     ++nYieldDepth;
     MSG msg;
     std::vector<WPARAM> timersFired;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    // After a handler failed, what is still waiting stays queued for the next yield.
+    while (!HandlerFailed() && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT)
             continue;
         // A timer that falls due again while this yield runs fires at the next one:
@@ -81,6 +82,7 @@ void HandleWaitingMessages() {
     if (--nYieldDepth == 0)
         DestroyReleased();
     ::GdiFlush();
+    RethrowHandlerFailure();  // a handler's failure goes on from its yield
 }
 
 void ReleaseWindow(HWND window) {

@@ -1,11 +1,9 @@
 // The backend's one thread with the window system: window classes, the yield,
-// handlers, and letting go of windows safely from inside their own messages.
+// and letting go of windows safely from inside their own messages.
 #pragma once
 
+#include "platform/handlers.h"
 #include "platform/win32/system.h"
-
-#include <functional>
-#include <utility>
 
 namespace platform::win32 {
 
@@ -16,19 +14,13 @@ HINSTANCE Instance();
 void RegisterClasses();
 
 // Takes every message already waiting off the queue and dispatches it, then
-// destroys the windows let go of meanwhile. Never waits.
+// destroys the windows let go of meanwhile. Never waits. A handler's failure
+// stops it and is thrown from here.
 void HandleWaitingMessages();
 
 // The window leaves the screen at once; it is destroyed once no message of it can
 // be in the middle of being handled (at the next outermost yield).
 void ReleaseWindow(HWND window);
-
-// Calls a copy, so a handler that destroys the object holding it runs on safely.
-template <class... Params, class... Args>
-void CallHandler(const std::function<void(Params...)>& handler, Args&&... args) {
-    if (std::function<void(Params...)> copy = handler)
-        copy(std::forward<Args>(args)...);
-}
 
 // The icon of every form: set on those that exist and given to each new one.
 void SetFormIcon(HICON icon);

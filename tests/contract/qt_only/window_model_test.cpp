@@ -148,16 +148,11 @@ TEST_F(WindowModel, ADialogOpensActiveAndReturnPressesItsDefaultButton) {
     const uint32_t editor = ActiveEditor();
     ASSERT_FALSE(HasFailure());
 
-    platform::Form dialog(platform::FormStyle::FixedDialog);
-    dialog.Move(0, 0, 3945, 1125);
-    platform::CommandButton ok{dialog};
-    ok.Move(3075, 120, 795, 345);
-    ok.SetCaption("OK");
-    ok.SetDefault(true);
+    DefaultButtonDialog dialog;
     int nClicks = 0;
-    ok.OnClick = [&] { ++nClicks; };
-    ShowAndWait(dialog);
-    const uint32_t window = platform::qt::NativeWindowId(dialog);
+    dialog.ok.OnClick = [&] { ++nClicks; };
+    ShowAndWait(dialog.form);
+    const uint32_t window = platform::qt::NativeWindowId(dialog.form);
     ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == window; }))
         << "the dialog opened without the keyboard";
     text.SetFocus();  // a new balloon

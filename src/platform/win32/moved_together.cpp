@@ -1,0 +1,84 @@
+// Moves and showings held while a MovedTogether lives, then made in one
+// BeginDeferWindowPos / EndDeferWindowPos: the windows change place together,
+// and SWP_NOCOPYBITS keeps the system from copying old bits to the new place,
+// which the window's new outline may not want (a balloon's text showed doubled).
+#include "platform/win32/system.h"
+
+#include <vector>
+
+#include "platform/moved_together.h"
+#include "platform/win32/moved_together.h"
+
+namespace platform {
+
+namespace {
+
+struct Held {
+    HWND hwnd;
+    ::RECT place;
+    bool bPlace, bShow;
+};
+
+int nDepth = 0;
+std::vector<Held> held;
+
+Held& HeldFor(HWND hwnd) {
+    for (Held& h : held)
+        if (h.hwnd == hwnd)
+            return h;
+    return held.emplace_back(Held{hwnd, {}, false, false});
+}
+
+void MoveHeld() {
+    std::vector<Held> windows;
+    windows.swap(held);
+    HDWP batch = ::BeginDeferWindowPos(static_cast<int>(windows.size()));
+    std::vector<HWND> shown;
+    for (const Held& h : windows) {
+        if (batch == nullptr || !::IsWindow(h.hwnd))
+            continue;
+        UINT flags = SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS;
+        flags |= h.bPlace ? 0 : SWP_NOMOVE | SWP_NOSIZE;
+        flags |= h.bShow ? SWP_SHOWWINDOW : SWP_NOZORDER;
+        batch = ::DeferWindowPos(batch, h.hwnd, h.bShow ? HWND_TOPMOST : nullptr, h.place.left,
+                                 h.place.top, h.place.right - h.place.left,
+                                 h.place.bottom - h.place.top, flags);
+        if (h.bShow)
+            shown.push_back(h.hwnd);
+    }
+    if (batch != nullptr)
+        ::EndDeferWindowPos(batch);
+    for (HWND hwnd : shown) ::UpdateWindow(hwnd);  // its looks at once
+}
+
+}  // namespace
+
+MovedTogether::MovedTogether() {
+    ++nDepth;
+}
+MovedTogether::~MovedTogether() {
+    if (--nDepth == 0)
+        MoveHeld();
+}
+
+namespace win32 {
+
+bool HoldPlace(HWND hwnd, const ::RECT& place) {
+    if (nDepth == 0)
+        return false;
+    Held& h = HeldFor(hwnd);
+    h.place = place;
+    h.bPlace = true;
+    return true;
+}
+
+bool HoldShowing(HWND hwnd) {
+    if (nDepth == 0)
+        return false;
+    HeldFor(hwnd).bShow = true;
+    return true;
+}
+
+}  // namespace win32
+
+}  // namespace platform
