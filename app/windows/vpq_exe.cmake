@@ -25,10 +25,10 @@ target_link_libraries(vpq PRIVATE vpq_with_win32)
 set(vpq_zip ${CMAKE_CURRENT_BINARY_DIR}/vpq-windows.zip)
 add_custom_command(OUTPUT ${vpq_zip}
     COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md
-        -DOUT=${CMAKE_CURRENT_BINARY_DIR}/README-Windows.txt
+        -DOUT=${CMAKE_CURRENT_BINARY_DIR}/README.txt
         -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/readme_section.cmake
     COMMAND ${CMAKE_COMMAND} -E tar cf ${vpq_zip} --format=zip
-        $<TARGET_FILE_NAME:vpq> README-Windows.txt
+        $<TARGET_FILE_NAME:vpq> README.txt
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DEPENDS vpq ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_SOURCE_DIR}/windows/readme_section.cmake
     COMMENT "Packing vpq-windows.zip")
