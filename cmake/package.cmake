@@ -1,8 +1,8 @@
 # The Debian package, by CPack's DEB generator from the install rules:
 #   cmake -B DIR -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=OFF && cmake --build DIR
 #   cpack --config DIR/CPackConfig.cmake
-# The libraries it needs come from dpkg-shlibdeps; what the game loads or asks
-# for by name at run time is named here.
+# The libraries it needs come from dpkg-shlibdeps (Qt's X11 platform plugin is
+# in libqt6gui6); what the game asks for by name at run time is named here.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vpq)
@@ -21,9 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VPQ_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds its X11 platform plugin at run time, so no library names it; the
-# game's fonts are asked for by name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, fonts-ipafont-mincho")
+# The game's fonts are asked for by name, so no library names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fcitx5-mozc | ibus-mozc")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fcitx5-frontend-qt6")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
