@@ -51,6 +51,8 @@ fresh_root_mount() {
     mount --bind /tmp/.X11-unix "$dir/root/tmp/.X11-unix"
     mount --bind "$fresh_root_archives" "$dir/root/var/cache/apt/archives"
     cp /etc/resolv.conf "$dir/root/etc/resolv.conf"
+    # The root is thrown away after the test: dpkg need not wait for the disk.
+    echo force-unsafe-io >"$dir/root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 }
 fresh_root_unmount() {
     local dir=$1 mounted
