@@ -71,6 +71,12 @@ for path in /usr/games/vpq /usr/share/man/man6/vpq.6.gz /usr/share/doc/vpq/copyr
     [[ -f $root$path ]] || e2e_fail "the package has no $path"
 done
 [[ $(file -b "$root/usr/games/vpq") == *", stripped"* ]] || e2e_fail "/usr/games/vpq is not stripped"
+# The fonts the game draws its three font names with (to the metrics of "ＭＳ Ｐゴシック",
+# "ＭＳ Ｐ明朝" and "Times New Roman") come with the package.
+fonts=$(FONTCONFIG_SYSROOT=$root fc-list : family | tr , "\n")
+for family in IPAPGothic IPAPMincho "Liberation Serif"; do
+    grep -qxF "$family" <<<"$fonts" || e2e_fail "the installed game finds no $family font"
+done
 
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop_file")
 cat >"$launcher" <<LAUNCH
