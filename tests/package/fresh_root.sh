@@ -20,11 +20,16 @@ fresh_root_sources() {
 
 # fresh_root_make: the cached root, made when missing. A root half made by a
 # run that was stopped lies under another name and is made anew; only a
-# finished one is renamed into place. One run at a time makes it.
+# finished one is renamed into place, and one without apt is made anew. One
+# run at a time makes it.
 fresh_root_make() {
     mkdir -p "$VPQ_ROOT_CACHE" "$fresh_root_archives/partial"
     exec {fresh_root_lock}>"$VPQ_ROOT_CACHE/lock"
     flock "$fresh_root_lock"
+    if [[ -d $fresh_root_base && ! -x $fresh_root_base/usr/bin/apt-get ]]; then
+        echo "fresh root: $fresh_root_base has no apt: making it anew" >&2
+        rm -rf "$fresh_root_base"
+    fi
     if [[ ! -d $fresh_root_base ]]; then
         local sources partial=$fresh_root_base.partial
         mapfile -t sources < <(fresh_root_sources)

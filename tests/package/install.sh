@@ -48,7 +48,7 @@ root_paths() {
         -o -path ./var/lib/apt/lists -o -path ./var/log \) -prune -o -print | sort)
 }
 
-lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs "$deb" >&2 ||
+lintian --fail-on error "$deb" >&2 ||
     e2e_fail "lintian finds errors in $(basename "$deb")"
 
 root_paths >"$mounts/before"
