@@ -59,6 +59,16 @@ fresh_root_mount() {
     # The root is thrown away after the test: dpkg need not wait for the disk.
     echo force-unsafe-io >"$dir/root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 }
+# fresh_root_hold_archives / fresh_root_release_archives: the kept downloads are
+# shared by every root mounted on this machine, and apt in each root locks them
+# (and fails at once when another holds them), so one apt at a time uses them.
+fresh_root_hold_archives() {
+    exec {fresh_root_archives_lock}>"$VPQ_ROOT_CACHE/archives.lock"
+    flock "$fresh_root_archives_lock"
+}
+fresh_root_release_archives() {
+    exec {fresh_root_archives_lock}>&-
+}
 fresh_root_unmount() {
     local dir=$1 mounted
     [[ -d $dir/root ]] || return 0

@@ -53,9 +53,11 @@ lintian --fail-on error "$deb" >&2 ||
 
 root_paths >"$mounts/before"
 cp "$deb" "$root/tmp/"
+fresh_root_hold_archives
 in_root apt-get update -q >&2 || e2e_fail "apt cannot read the mirrors from the fresh root"
 in_root apt-get install -y -q --no-install-recommends "./tmp/$(basename "$deb")" >&2 ||
     e2e_fail "apt cannot install $(basename "$deb") into a fresh Debian 12 root"
+fresh_root_release_archives
 in_root dpkg-query -L vpq | sort -u >"$mounts/owned"
 # shellcheck disable=SC2016 # dpkg-query's own fields
 e2e_note "installed: $(in_root dpkg-query -W -f='${Package} ${Version}' vpq)," \
@@ -107,7 +109,9 @@ e2e_note "the installed game showed the strip at y $STRIP_TOP and a burst after 
 if [[ -n ${E2E_SHOT_DIR:-} ]]; then import -window root "$E2E_SHOT_DIR/package-install.png" 2>/dev/null || true; fi
 e2e_stop
 
+fresh_root_hold_archives
 in_root apt-get purge -y -q vpq >&2 || e2e_fail "apt cannot purge vpq"
+fresh_root_release_archives
 # Left behind: a path of the package still there that no other package owns and
 # that was not there before, or any new path named after the game.
 root_paths >"$mounts/after"
