@@ -2,9 +2,10 @@
 # Installs what is missing, builds every test and runs them all: behaviour tests on
 # the headless backend, the contract suite on both backends and the end-to-end
 # runs of the real binary under Xvfb with openbox and a tint2 panel (and one game
-# on each desktop of the matrix, tests/desktop/desktops/), and a short
-# fuzzing of the region-data readers; then the Windows build (vpq.exe) and its
-# tests under Wine.
+# on each desktop of the matrix, tests/desktop/desktops/), the Debian package
+# that package.sh writes installed into a fresh Debian 12 root and played there,
+# and a short fuzzing of the region-data readers; then the Windows build
+# (vpq.exe) and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -13,9 +14,11 @@ source scripts/setup.sh
 VPQ_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
 vpq_install_packages
 vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
+vpq_install_packages "${VPQ_PACKAGING_PACKAGES[@]}" "${VPQ_PACKAGE_TEST_PACKAGES[@]}"
 VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
 vpq_build build/test -DCMAKE_BUILD_TYPE=Debug -DVPQ_SANITIZE=ON -DVPQ_TESTS=ON
 vpq_build_fuzz build/fuzz  # the test tree runs its targets for a bounded time
+./package.sh               # e2e.package installs the Debian package it writes
 echo "test: running every test"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what VPQ needs from Debian's packages, when it is missing.
-# Sourced by run.sh and test.sh; idempotent.
+# Sourced by run.sh, test.sh and package.sh; idempotent.
 set -euo pipefail
 
 VPQ_PACKAGES=(
@@ -10,6 +10,11 @@ VPQ_PACKAGES=(
     xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick xclip
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
 )
+
+# Building the packages (package.sh): dpkg-shlibdeps and Debian's build flags.
+VPQ_PACKAGING_PACKAGES=(dpkg-dev file)
+# Checking the Debian package and installing it into a fresh root (test.sh only).
+VPQ_PACKAGE_TEST_PACKAGES=(lintian mmdebstrap desktop-file-utils appstream fontconfig)
 
 # The Windows build and its tests under Wine (test.sh only).
 VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest)

@@ -1,5 +1,8 @@
 #include "core/frm_Version.h"
 
+#include <string>
+
+#include "core/version.h"
 #include "platform/color.h"
 #include "platform/form_slot.h"
 #include "shaping/frm_RGN_Picture.h"
@@ -25,7 +28,7 @@ tFrmVersion::tFrmVersion() : platform::Form(platform::FormStyle::FixedDialog) {
     Label3.SetFont({"ＭＳ Ｐ明朝", 11.25, true, 128});
 
     Label2_1.Move(1515, 525, 1515, 285);
-    Label2_1.SetCaption("Version 1.0.0");
+    Label2_1.SetCaption(std::string("Version ") + sVersion);
     Label2_1.SetFont({"Times New Roman", 9.75, true, 0});
 
     Line1[0].SetPoints(-135, 870, 10330, 870);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 #include <tuple>
 
 #include "balloon/frmC.h"
@@ -13,6 +14,7 @@
 #include "core/menu_commands.h"
 #include "core/mod_Main.h"
 #include "core/mod_Zombi.h"
+#include "core/version.h"
 #include "game_fixture.h"
 #include "platform/clock.h"
 #include "shaping/frm_RGN_Picture.h"
@@ -121,7 +123,9 @@ TEST_F(Menu, TheVersionBoxIsOneAtATimeAndOkUnloadsIt) {
     EXPECT_EQ(box.nHeight, 1125);
     EXPECT_EQ(box.nLeft, 5708) << "centred: (15360 - 3945) / 2, rounded";
     EXPECT_EQ(headless::Inspect(frm_Version().Label3).sCaption, "Sorvenna");
-    EXPECT_EQ(headless::Inspect(frm_Version().Label2_1).sCaption, "Version 1.0.0");
+    EXPECT_EQ(headless::Inspect(frm_Version().Label2_1).sCaption,
+              std::string("Version ") + sVersion)
+        << "the project's own version";
 
     headless::QueueClick(frm_Version().Command1);
     platform::DoEvents();
