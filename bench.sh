@@ -43,7 +43,8 @@ if [[ $mode == storms ]]; then
     # The Release game with the end-to-end tools beside it.
     tree=build/bench-storms
     [ -f "$tree/build.ninja" ] || cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=ON
-    cmake --build "$tree" --target vpq vpq_shape_watch vpq_screen_read vpq_shape_dump vpq_bind_keys
+    cmake --build "$tree" --target vpq vpq_shape_watch vpq_screen_read vpq_shape_dump vpq_bind_keys vpq_judge
+    export VPQ_JUDGE=$tree/support/vpq_judge
     report=$(mktemp)
     trap 'rm -f "$report"' EXIT
     for kind in keys typing paste clicks; do
@@ -74,6 +75,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 desktop=tests/desktop/run-desktop.sh
 watch=$build/support/vpq_shape_watch
+export VPQ_JUDGE=$build/support/vpq_judge  # what the desktop runs conclude from the X server
 
 # row WHAT MEASURED TARGET VERDICT
 row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
@@ -181,8 +183,8 @@ if [[ $mode == all ]]; then
         "replay_linger:bare xcb replay of VPQ's linger outlines" \
         "xpenguins:xpenguins (60 ms frames)" "oneko:oneko"; do
         key=${entry%%:*}
-        awk -v name="${entry#*:}" -v own="$(value "$d" ${key}_own)" -v x="$(value "$d" ${key}_xvfb)" \
-            -v wm="$(value "$d" ${key}_wm)" -v whole="$(value "$d" ${key}_whole)" \
+        awk -v name="${entry#*:}" -v own="$(value "$d" "${key}_own")" -v x="$(value "$d" "${key}_xvfb")" \
+            -v wm="$(value "$d" "${key}_wm")" -v whole="$(value "$d" "${key}_whole")" \
             -v fw="$floor_whole" -v fo="$floor_own" 'BEGIN {
                 printf "| %s | %.2f | %.2f | %.2f | %.2f | %.2f × | %.2f × |\n",
                     name, own, x, wm, whole, whole / fw, own / fo }'

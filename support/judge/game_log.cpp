@@ -92,16 +92,19 @@ eRole GameLog::RoleOf(const tWindow& w) const {
         return eRole::kBurst;
     if (w.sName == kVersionName)
         return eRole::kVersionBox;
+    const int32_t nW = w.rect.width, nH = w.rect.height;
+    const bool bMenuSized = w.bOverride && nW > 20 && nH > 20 && nW < desktop_.stage.width / 2;
+    if (w.sName.empty() && desktop_.bNamelessMenus && bMenuSized)
+        return eRole::kMenu;
     if (w.sName != kGameName)
         return eRole::kForeign;
-    const int32_t nW = w.rect.width, nH = w.rect.height;
-    if (w.bOverride && nW > 10 * nH)
+    if (nW > 10 * nH)
         return eRole::kStrip;
-    if (!w.bOverride && nW > 2 * nH && nW < 3 * nH)
+    if (nW > 2 * nH && nW < 3 * nH)
         return eRole::kBox;
-    if (w.bOverride && nW > 4 * nH && nW < 8 * nH)
+    if (nW > 4 * nH && nW < 8 * nH)
         return eRole::kMessage;
-    if (w.bOverride && nW > 20 && nH > 20 && nW < desktop_.stage.width / 2)
+    if (bMenuSized)
         return eRole::kMenu;
     return eRole::kOtherOfTheGame;
 }
@@ -177,8 +180,9 @@ bool GameLog::Add(std::string_view line) {
 void GameLog::Shown(tWindow& w, double nTime) {
     w.bMapped = true;
     w.nMappedAt = nTime;
-    if (w.role == eRole::kForeign || w.role == eRole::kOtherOfTheGame)
-        w.role = RoleOf(w);
+    // Every showing anew: the game gives a kept window back under another name
+    // (the burst's window becomes the win message).
+    w.role = RoleOf(w);
     std::erase(shownOrder_, w.id);
     shownOrder_.push_back(w.id);
     // The box is the first of its kind; a later one is a message box of the game.
@@ -272,7 +276,11 @@ std::vector<uint32_t> GameLog::ForeignOver(uint32_t id) const {
     auto it = std::find(shownOrder_.begin(), shownOrder_.end(), id);
     for (++it; it != shownOrder_.end(); ++it) {
         const tWindow& w = windows_.at(*it);
-        if (w.bMapped && w.bOverride && w.role == eRole::kForeign && Overlap(w.rect, target->rect))
+        // A compositor's overlay covers the whole screen and shows what lies under it.
+        const bool bWholeScreen =
+            w.rect.width >= desktop_.stage.width && w.rect.height >= desktop_.stage.height;
+        if (w.bMapped && w.bOverride && w.role == eRole::kForeign && !bWholeScreen &&
+            Overlap(w.rect, target->rect))
             over.push_back(w.id);
     }
     return over;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "balloon/pop_pictures.h"
 #include "core/frm_TextBox.h"
@@ -30,6 +31,8 @@ tDesktop DesktopFromEnvironment() {
     }
     if (const char* s = std::getenv("VPQ_DESKTOP_TASKBAR_TOP"); s && *s)
         desktop.nTaskbarTop = std::atoi(s);
+    if (const char* s = std::getenv("VPQ_NAMELESS_MENUS"); s && std::string_view(s) == "1")
+        desktop.bNamelessMenus = true;
     if (desktop.nScale < 1)
         desktop.nScale = 1;
     return desktop;

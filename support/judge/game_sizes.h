@@ -17,10 +17,14 @@ struct tDesktop {
     int32_t nScale = 1;
     tRect stage{0, 0, 1280, 800};  // the primary monitor, in root pixels
     int32_t nTaskbarTop = 770;     // the bottom of its work area
+    // The game's pop-up menus carry no name (Win32 menus under Wine), so any
+    // nameless pop-up of a menu's size may be one.
+    bool bNamelessMenus = false;
 };
 
 // The runner's account of its desktop (VPQ_DESKTOP_SCALE, VPQ_DESKTOP_STAGE,
-// VPQ_DESKTOP_TASKBAR_TOP); a plain 1280 x 800 screen with a 30-pixel taskbar
+// VPQ_DESKTOP_TASKBAR_TOP, and VPQ_NAMELESS_MENUS=1 for a backend whose menus
+// have no name); a plain 1280 x 800 screen with a 30-pixel taskbar
 // where it says nothing.
 tDesktop DesktopFromEnvironment();
 

@@ -5,16 +5,23 @@
 //
 //   vpq_judge sizes                 the game's sizes as shell assignments
 //   vpq_judge roles LOG             the windows by role as shell assignments
-//                                   (strip=0x... box= centre= left= right= burst=
+//                                   (strip=0x... box= center= left= right= burst=
 //                                   message= version= menu=; empty if never shown)
-//   vpq_judge turns LOG             "balloons N answered N timeouts N owed N bursts N
-//                                   messages N age MS" (age: of the latest balloon)
+//   vpq_judge turns LOG             the turns as shell assignments (E2E_BALLOONS=
+//                                   E2E_KILLS= E2E_TIMEOUTS= E2E_BURSTS=
+//                                   E2E_BURSTS_OWED= E2E_MESSAGES=)
 //   vpq_judge burst LOG [N]         burst N (1 the first; the latest without N):
 //                                   "WIN X Y W H START_X START_Y SPEAKER_X"
 //   vpq_judge covered LOG WIN       other programs' windows over WIN; status 1 if any
 //   vpq_judge heads STRIP           how many zombies stand in the strip
 //   vpq_judge head STRIP            "X Y": a whole head's middle in root pixels,
 //                                   one of them at random; status 1 if none
+//   vpq_judge serve                 a judge that a script feeds the watch's lines
+//       to as it reads them, on standard input: a line that starts with a time
+//       is an event (no answer); any other is a question, answered with one
+//       line at once: roles, turns (E2E_BALLOONS=... as shell assignments),
+//       role WIN, burst [N], speaker, covered WIN, heads STRIP, head STRIP (an
+//       empty line when there is none)
 //   vpq_judge wait SECONDS LOG CONDITION [ARG]
 //       until CONDITION holds: balloon (its three pieces shown), answered N,
 //       timeouts N, burst N (N bursts with their first outline), message, exit
@@ -25,7 +32,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,9 +49,10 @@ namespace {
 using judge::eRole;
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: vpq_judge sizes | roles LOG | turns LOG | burst LOG [N] | covered LOG "
-                 "WIN | heads STRIP | head STRIP | wait SECONDS LOG CONDITION [ARG]\n");
+    std::fprintf(
+        stderr,
+        "usage: vpq_judge sizes | serve | roles LOG | turns LOG | burst LOG [N] | covered LOG "
+        "WIN | heads STRIP | head STRIP | wait SECONDS LOG CONDITION [ARG]\n");
     return 2;
 }
 
@@ -56,40 +66,77 @@ uint32_t WindowArg(const char* s) {
     return static_cast<uint32_t>(std::strtoul(s, nullptr, 0));
 }
 
-void PrintRoles(const judge::GameLog& log) {
+// The roles on one line, as the scripts name their variables.
+std::string RolesLine(const judge::GameLog& log) {
     const std::pair<const char*, eRole> roles[] = {{"strip", eRole::kStrip},
                                                    {"box", eRole::kBox},
-                                                   {"centre", eRole::kBalloonCentre},
+                                                   {"center", eRole::kBalloonCentre},
                                                    {"left", eRole::kBalloonLeft},
                                                    {"right", eRole::kBalloonRight},
                                                    {"burst", eRole::kBurst},
                                                    {"message", eRole::kMessage},
                                                    {"version", eRole::kVersionBox},
                                                    {"menu", eRole::kMenu}};
+    std::string sLine;
     for (auto [name, role] : roles) {
         const uint32_t id = log.WindowOf(role);
-        std::printf("%s=%s\n", name, id ? Hex(id).c_str() : "");
+        sLine += std::string(sLine.empty() ? "" : " ") + name + "=" + (id ? Hex(id) : "");
     }
+    return sLine;
+}
+
+std::string TurnsLine(const judge::GameLog& log) {
+    const judge::tTurns& t = log.Turns();
+    return "E2E_BALLOONS=" + std::to_string(t.nBalloons) +
+           " E2E_KILLS=" + std::to_string(t.nAnswered) +
+           " E2E_TIMEOUTS=" + std::to_string(t.nTimeouts) +
+           " E2E_BURSTS=" + std::to_string(log.Bursts().size()) +
+           " E2E_BURSTS_OWED=" + std::to_string(t.nBurstsOwed) +
+           " E2E_MESSAGES=" + std::to_string(t.nMessages);
+}
+
+void PrintRoles(const judge::GameLog& log) {
+    std::printf("%s\n", RolesLine(log).c_str());
 }
 
 void PrintTurns(const judge::GameLog& log) {
-    const judge::tTurns& t = log.Turns();
-    std::printf("balloons %d answered %d timeouts %d owed %d bursts %zu messages %d age %d\n",
-                t.nBalloons, t.nAnswered, t.nTimeouts, t.nBurstsOwed, log.Bursts().size(),
-                t.nMessages, static_cast<int>((log.LastTime() - t.nBalloonSince) * 1000));
+    std::printf("%s\n", TurnsLine(log).c_str());
 }
 
-int PrintBurst(const judge::GameLog& log, std::size_t nIndex) {
+// Empty when there is no such burst, or it has no outline yet.
+std::string BurstLine(const judge::GameLog& log, std::size_t nIndex) {
     const auto& bursts = log.Bursts();
     if (bursts.empty() || nIndex > bursts.size())
-        return 1;
+        return "";
     const judge::tBurst& b = bursts[nIndex == 0 ? bursts.size() - 1 : nIndex - 1];
     const auto start = b.Start();
     if (!start)
+        return "";
+    char s[160];
+    std::snprintf(s, sizeof s, "%s %d %d %d %d %d %d %d", Hex(b.window).c_str(), b.rect.x, b.rect.y,
+                  b.rect.width, b.rect.height, start->first, start->second, b.nSpeakerMiddle);
+    return s;
+}
+
+int PrintBurst(const judge::GameLog& log, std::size_t nIndex) {
+    const std::string sLine = BurstLine(log, nIndex);
+    if (sLine.empty())
         return 1;
-    std::printf("%s %d %d %d %d %d %d %d\n", Hex(b.window).c_str(), b.rect.x, b.rect.y,
-                b.rect.width, b.rect.height, start->first, start->second, b.nSpeakerMiddle);
+    std::printf("%s\n", sLine.c_str());
     return 0;
+}
+
+std::string CoveredLine(const judge::GameLog& log, uint32_t id) {
+    std::string sLine;
+    for (uint32_t over : log.ForeignOver(id)) {
+        const judge::tWindow* w = log.Window(over);
+        char s[160];
+        std::snprintf(s, sizeof s, "%s%s %dx%d+%d+%d \"%s\"", sLine.empty() ? "" : ", ",
+                      Hex(over).c_str(), w->rect.width, w->rect.height, w->rect.x, w->rect.y,
+                      w->sName.c_str());
+        sLine += s;
+    }
+    return sLine;
 }
 
 std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
@@ -109,6 +156,56 @@ std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
     std::vector<judge::tHead> heads = judge::FindHeads(rects, geometry->width, nScale);
     for (judge::tHead& h : heads) h.x += geometry->x, h.y += geometry->y;
     return heads;
+}
+
+// A whole head's middle, one of them at random; empty if none.
+std::string HeadLine(uint32_t strip, int32_t nScale) {
+    std::vector<judge::tHead> whole;
+    for (const judge::tHead& h : HeadsOnScreen(strip, nScale))
+        if (h.bWhole)
+            whole.push_back(h);
+    if (whole.empty())
+        return "";
+    static std::mt19937 random{std::random_device{}()};
+    const judge::tHead& h =
+        whole[std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random)];
+    return std::to_string(h.x) + " " + std::to_string(h.y);
+}
+
+int Serve(const judge::tDesktop& desktop) {
+    judge::GameLog log(desktop);
+    for (std::string sLine; std::getline(std::cin, sLine);) {
+        if (!sLine.empty() && sLine[0] >= '0' && sLine[0] <= '9') {
+            log.Add(sLine);
+            continue;
+        }
+        std::istringstream in(sLine);
+        std::string sQuestion, sArg;
+        in >> sQuestion >> sArg;
+        std::string sAnswer;
+        if (sQuestion == "roles")
+            sAnswer = RolesLine(log);
+        else if (sQuestion == "turns")
+            sAnswer = TurnsLine(log);
+        else if (sQuestion == "role") {
+            const judge::tWindow* w = log.Window(WindowArg(sArg.c_str()));
+            sAnswer = w ? judge::RoleName(w->role) : "";
+        } else if (sQuestion == "burst")
+            sAnswer = BurstLine(log, sArg.empty() ? 0 : std::strtoul(sArg.c_str(), nullptr, 10));
+        else if (sQuestion == "speaker") {
+            const auto nMiddle = log.SpeakerMiddle();
+            sAnswer = nMiddle ? std::to_string(*nMiddle) : "";
+        } else if (sQuestion == "covered")
+            sAnswer = CoveredLine(log, WindowArg(sArg.c_str()));
+        else if (sQuestion == "heads")
+            sAnswer = std::to_string(HeadsOnScreen(WindowArg(sArg.c_str()), desktop.nScale).size());
+        else if (sQuestion == "head")
+            sAnswer = HeadLine(WindowArg(sArg.c_str()), desktop.nScale);
+        else
+            sAnswer = "? " + sLine;
+        std::cout << sAnswer << std::endl;
+    }
+    return 0;
 }
 
 // The condition of a wait, asked of the log as it grows.
@@ -170,23 +267,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     if ((sCommand == "heads" || sCommand == "head") && argc == 3) {
-        const auto heads = HeadsOnScreen(WindowArg(argv[2]), desktop.nScale);
         if (sCommand == "heads") {
-            std::printf("%zu\n", heads.size());
+            std::printf("%zu\n", HeadsOnScreen(WindowArg(argv[2]), desktop.nScale).size());
             return 0;
         }
-        std::vector<judge::tHead> whole;
-        for (const judge::tHead& h : heads)
-            if (h.bWhole)
-                whole.push_back(h);
-        if (whole.empty())
+        const std::string sHead = HeadLine(WindowArg(argv[2]), desktop.nScale);
+        if (sHead.empty())
             return 1;
-        std::random_device seed;
-        const judge::tHead& h =
-            whole[std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(seed)];
-        std::printf("%d %d\n", h.x, h.y);
+        std::printf("%s\n", sHead.c_str());
         return 0;
     }
+    if (sCommand == "serve" && argc == 2)
+        return Serve(desktop);
     if (sCommand == "wait" && (argc == 5 || argc == 6))
         return Wait(std::atof(argv[2]), argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
     if (argc < 3)

@@ -97,7 +97,7 @@ TEST(GameLogRoles, ATooltipIsNeverTheBoxButIsSeenOverIt) {
 }
 
 // A balloon that goes without the strip hidden after it timed out; the defeat
-// message and the exit are seen.
+// message, in the window a burst had before, and the exit are seen.
 TEST(GameLogTurns, TimeoutsMessagesAndTheExit) {
     GameLog log(kPlain);
     for (const char* line : {
@@ -110,6 +110,8 @@ TEST(GameLogTurns, TimeoutsMessagesAndTheExit) {
              "4.5 unmap 0xd",
              "4.5 unmap 0xc",
              "4.5 unmap 0xe",
+             "4.6 map 0xf 0 0 1280 770 1 Form2",
+             "4.9 unmap 0xf",
              "5.0 map 0xd 300 701 30 15 1 CENTER",
              "8.0 unmap 0xd",
              "8.1 unmap 0xa",
@@ -123,6 +125,7 @@ TEST(GameLogTurns, TimeoutsMessagesAndTheExit) {
     EXPECT_EQ(log.Turns().nAnswered, 0);
     EXPECT_EQ(log.Turns().nMessages, 1);
     EXPECT_EQ(log.WindowOf(eRole::kMessage), 0xfu);
+    EXPECT_EQ(log.Window(0xf)->role, eRole::kMessage);
     EXPECT_EQ(log.ExitStatus(), 0);
     EXPECT_EQ(log.GamePid(), 42);
 }
