@@ -21,8 +21,6 @@ constexpr std::string_view kVersionName = "バージョン情報";
 // or nearer may burst off the screen, unseen (the balloon tells its place to a
 // pixel).
 constexpr int32_t kEdgePixels = 2;
-// The tail piece touches the figure, whose middle lies half a figure beyond it.
-constexpr int32_t kTailToMiddle = 16;
 
 bool Overlap(const tRect& a, const tRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -291,7 +289,8 @@ std::optional<int32_t> GameLog::SpeakerMiddle() const {
     const tWindow* right = Window(WindowOf(eRole::kBalloonRight));
     if (!left || !right)
         return std::nullopt;
-    const int32_t nToMiddle = kTailToMiddle * sizes_.nScale;
+    // The tail piece touches the figure, whose middle lies half a figure beyond it.
+    const int32_t nToMiddle = sizes_.nFigureWidth / 2;
     if (left->rect.width == sizes_.nTailPieceWidth)
         return left->rect.x - nToMiddle;
     return right->rect.x + right->rect.width + nToMiddle;

@@ -432,7 +432,7 @@ if ((SCREENSHOTS)); then
 fi
 
 # The player clicks into the answer box and answers again.
-xdo mousemove $((WIN_X[$box] + 50 * S)) $((WIN_Y[$box] + 18 * S)) click 1
+xdo mousemove $((WIN_X[$box] + (field_x + field_w / 2) * S)) $((WIN_Y[$box] + (field_y + field_h / 2) * S)) click 1
 box_focused() { wait_focus 3 "$box" || { echo "the focus is in $(look focus)"; return 1; }; }
 check "a click into the answer box gives it the keyboard focus" box_focused
 fresh_balloon

@@ -159,7 +159,8 @@ storm_clicks() {
         storm_event
     done
     # The answer box takes the keyboard again.
-    xdotool mousemove $((WIN_X[$box] + 50 * E2E_SCALE)) $((WIN_Y[$box] + 18 * E2E_SCALE)) click 1
+    read -r fx fy fw fh <<<"$FIELD"
+    xdotool mousemove $((WIN_X[$box] + (fx + fw / 2) * E2E_SCALE)) $((WIN_Y[$box] + (fy + fh / 2) * E2E_SCALE)) click 1
 }
 
 e2e_start
