@@ -274,10 +274,12 @@ std::vector<uint32_t> GameLog::ForeignOver(uint32_t id) const {
     auto it = std::find(shownOrder_.begin(), shownOrder_.end(), id);
     for (++it; it != shownOrder_.end(); ++it) {
         const tWindow& w = windows_.at(*it);
-        // A compositor's overlay covers the whole screen and shows what lies under it.
-        const bool bWholeScreen =
-            w.rect.width >= desktop_.stage.width && w.rect.height >= desktop_.stage.height;
-        if (w.bMapped && w.bOverride && w.role == eRole::kForeign && !bWholeScreen &&
+        // A pop-up is small; a window as large as most of the screen is a
+        // compositor's overlay or a window manager's frame (icewm's), which
+        // show what lies in them.
+        const bool bPopUp =
+            w.rect.width < desktop_.stage.width / 2 && w.rect.height < desktop_.stage.height / 2;
+        if (w.bMapped && w.bOverride && w.role == eRole::kForeign && bPopUp &&
             Overlap(w.rect, target->rect))
             over.push_back(w.id);
     }

@@ -79,9 +79,9 @@ class GameLog {
     const tWindow* Window(uint32_t id) const;
     bool Mapped(uint32_t id) const;
     bool BalloonShown() const;
-    // The shown pop-ups of other programs (override-redirect: a panel's tooltip,
-    // a dock's menu) that overlap the window and came up after it: what covers
-    // it on the screen. Managed windows stack as the window manager says (their
+    // The shown pop-ups of other programs (small override-redirect windows: a
+    // panel's tooltip, a dock's menu) that overlap the window and came up after
+    // it: what covers it on the screen. Managed windows stack as the window manager says (their
     // frames come up right after the windows they hold), not by their order here.
     std::vector<uint32_t> ForeignOver(uint32_t id) const;
     // The speaker's middle in root pixels, from the balloon's end pieces: the

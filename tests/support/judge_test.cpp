@@ -85,12 +85,14 @@ INSTANTIATE_TEST_SUITE_P(Scales, RecordedGame,
                                          tRecordedGame{"/game-scale2.log", kDoubled, 220, 66}));
 
 // A panel's tooltip of the box's proportions, shown just before the box, is not
-// the box; another over the box later is what covers it on the screen.
+// the box; another over the box later is what covers it on the screen, and a
+// window manager's frame of a maximized window (icewm's) is not.
 TEST(GameLogRoles, ATooltipIsNeverTheBoxButIsSeenOverIt) {
     GameLog log = judge::ReadLog(kFixtures + "/game-openbox-tooltip.log", kPlain);
     const uint32_t box = log.WindowOf(eRole::kBox);
     EXPECT_EQ(box, 0x80000cu);
     EXPECT_EQ(log.Window(0x1400003)->role, eRole::kForeign);
+    log.Add("9.9 map 0x2001d8 -5 -5 1286 774 1 Frame");
     EXPECT_EQ(log.ForeignOver(box), std::vector<uint32_t>{0x1400007});
     log.Add("10.0 unmap 0x1400007");
     EXPECT_TRUE(log.ForeignOver(box).empty());
