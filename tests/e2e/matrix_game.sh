@@ -401,6 +401,11 @@ keeps_focus() {
     done
 }
 check "the activated xterm keeps the keyboard focus while the new balloon shows" keeps_focus 1.5 "$xterm_win"
+# What the screen shows over the xterm is looked at with the game held still: on
+# a loaded machine the looks take long, and the balloons that would time out
+# meanwhile, one after another, would lose the game before the last of them. A
+# game held still shows the same windows; its balloon times out once at most.
+kill -STOP "$GAME_PID"
 shot xterm
 for win in "$strip" "$box" "$center" "$left" "$right"; do
     check "the $(label "$win") lies above the maximized xterm" look above "$win" "$xterm_win"
@@ -430,6 +435,7 @@ if ((SCREENSHOTS)); then
     check_within 1 "the answer box shows its picture on the screen" look picture --screen \
         "$box" box "$S" "${AROUND_FIELD[@]}"
 fi
+kill -CONT "$GAME_PID"
 
 # The player clicks into the answer box and answers again.
 xdo mousemove $((WIN_X[$box] + (field_x + field_w / 2) * S)) $((WIN_Y[$box] + (field_y + field_h / 2) * S)) click 1
