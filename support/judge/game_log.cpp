@@ -286,6 +286,16 @@ std::vector<uint32_t> GameLog::ForeignOver(uint32_t id) const {
     return over;
 }
 
+bool GameLog::ForeignAt(int32_t x, int32_t y) const {
+    const int64_t nHalfScreen = int64_t{desktop_.stage.width} * desktop_.stage.height / 2;
+    for (const auto& [id, w] : windows_)
+        if (w.bMapped && w.role == eRole::kForeign &&
+            int64_t{w.rect.width} * w.rect.height < nHalfScreen && x >= w.rect.x &&
+            x < w.rect.x + w.rect.width && y >= w.rect.y && y < w.rect.y + w.rect.height)
+            return true;
+    return false;
+}
+
 std::optional<int32_t> GameLog::SpeakerMiddle() const {
     const tWindow* left = Window(WindowOf(eRole::kBalloonLeft));
     const tWindow* right = Window(WindowOf(eRole::kBalloonRight));

@@ -84,6 +84,9 @@ class GameLog {
     // it: what covers it on the screen. Managed windows stack as the window manager says (their
     // frames come up right after the windows they hold), not by their order here.
     std::vector<uint32_t> ForeignOver(uint32_t id) const;
+    // Whether another program's shown window that is not most of the screen (a
+    // dock, a panel's pop-up) lies over the point: a click there would be its.
+    bool ForeignAt(int32_t x, int32_t y) const;
     // The speaker's middle in root pixels, from the balloon's end pieces: the
     // tail piece lies on the speaker's side and touches the figure.
     std::optional<int32_t> SpeakerMiddle() const;

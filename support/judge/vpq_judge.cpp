@@ -158,11 +158,12 @@ std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
     return heads;
 }
 
-// A whole head's middle, one of them at random; empty if none.
-std::string HeadLine(uint32_t strip, int32_t nScale) {
+// A whole head's middle, one of them at random, and none that another
+// program's window (a dock) lies over, when the log tells them; empty if none.
+std::string HeadLine(uint32_t strip, int32_t nScale, const judge::GameLog* log = nullptr) {
     std::vector<judge::tHead> whole;
     for (const judge::tHead& h : HeadsOnScreen(strip, nScale))
-        if (h.bWhole)
+        if (h.bWhole && !(log && log->ForeignAt(h.x, h.y)))
             whole.push_back(h);
     if (whole.empty())
         return "";
@@ -200,7 +201,7 @@ int Serve(const judge::tDesktop& desktop) {
         else if (sQuestion == "heads")
             sAnswer = std::to_string(HeadsOnScreen(WindowArg(sArg.c_str()), desktop.nScale).size());
         else if (sQuestion == "head")
-            sAnswer = HeadLine(WindowArg(sArg.c_str()), desktop.nScale);
+            sAnswer = HeadLine(WindowArg(sArg.c_str()), desktop.nScale, &log);
         else
             sAnswer = "? " + sLine;
         std::cout << sAnswer << std::endl;

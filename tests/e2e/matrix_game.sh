@@ -29,9 +29,17 @@ read -r field_x field_y field_w field_h <<<"$FIELD"
 readonly AROUND_FIELD=($((field_x - 1)) $((field_y - 1)) $((field_w + 2)) $((field_h + 2)))
 # The tools, each bounded in time: a window manager that grabs the server must
 # not hold the game up past its deadline.
-look() { timeout 5 "$LOOK" "$@"; }
-dump() { timeout 5 "$SHAPE_DUMP" "$@"; }
-xdo() { timeout 5 xdotool "$@"; }
+# A loaded machine may take seconds to start a tool; one that has not answered
+# in 20 s says so.
+bounded() {
+    local status=0
+    timeout 20 "$@" || status=$?
+    ((status != 124)) || echo "($1 did not answer within 20 s)"
+    return "$status"
+}
+look() { bounded "$LOOK" "$@"; }
+dump() { bounded "$SHAPE_DUMP" "$@"; }
+xdo() { bounded xdotool "$@"; }
 failures=()
 xterm_pid=
 # At any end: every check that did not pass, also when a step failed the game.
@@ -173,10 +181,13 @@ zombie_head() { e2e_head "$strip"; }
 # on the desktop, which takes the focus as it should. So the game is held still
 # (stopped) from the aim to the click: the X server delivers the press to the
 # window under the pointer at once, and the game reads it when it goes on.
+# The judge aims at no head that another program's window (a dock) lies over;
+# the pointer's window tells the rest, in a few tries: on a loaded machine
+# each try takes a while, and the balloon's time runs meanwhile.
 click_zombie() {
     local attempt x y under strip_top
     strip_top=$(look toplevel "$strip")
-    for attempt in 1 2 3 4 5 6 7 8; do
+    for attempt in 1 2 3; do
         x='' y=
         kill -STOP "$GAME_PID"
         read -r x y < <(zombie_head) || true

@@ -94,6 +94,9 @@ TEST(GameLogRoles, ATooltipIsNeverTheBoxButIsSeenOverIt) {
     EXPECT_EQ(log.Window(0x1400003)->role, eRole::kForeign);
     log.Add("9.9 map 0x2001d8 -5 -5 1286 774 1 Frame");
     EXPECT_EQ(log.ForeignOver(box), std::vector<uint32_t>{0x1400007});
+    // A click on the tooltip would be the panel's; the frame shows what lies in it.
+    EXPECT_TRUE(log.ForeignAt(610, 690));
+    EXPECT_FALSE(log.ForeignAt(300, 300));
     log.Add("10.0 unmap 0x1400007");
     EXPECT_TRUE(log.ForeignOver(box).empty());
 }
