@@ -275,12 +275,17 @@ std::vector<uint32_t> GameLog::ForeignOver(uint32_t id) const {
     for (++it; it != shownOrder_.end(); ++it) {
         const tWindow& w = windows_.at(*it);
         // A pop-up is small; a window as large as most of the screen is a
-        // compositor's overlay or a window manager's frame (icewm's), which
+        // compositor's overlay or a window manager's frame (icewm's), and one
+        // around the whole window is the frame that holds it (fluxbox's): they
         // show what lies in them.
         const bool bPopUp =
             w.rect.width < desktop_.stage.width / 2 && w.rect.height < desktop_.stage.height / 2;
-        if (w.bMapped && w.bOverride && w.role == eRole::kForeign && bPopUp &&
-            Overlap(w.rect, target->rect))
+        const tRect& t = target->rect;
+        const bool bAround = w.rect.x <= t.x && w.rect.y <= t.y &&
+                             w.rect.x + w.rect.width >= t.x + t.width &&
+                             w.rect.y + w.rect.height >= t.y + t.height;
+        if (w.bMapped && w.bOverride && w.role == eRole::kForeign && bPopUp && !bAround &&
+            Overlap(w.rect, t))
             over.push_back(w.id);
     }
     return over;

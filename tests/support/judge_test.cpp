@@ -86,13 +86,15 @@ INSTANTIATE_TEST_SUITE_P(Scales, RecordedGame,
 
 // A panel's tooltip of the box's proportions, shown just before the box, is not
 // the box; another over the box later is what covers it on the screen, and a
-// window manager's frame of a maximized window (icewm's) is not.
+// window manager's frame of a maximized window (icewm's) or of the box itself
+// (fluxbox's) is not.
 TEST(GameLogRoles, ATooltipIsNeverTheBoxButIsSeenOverIt) {
     GameLog log = judge::ReadLog(kFixtures + "/game-openbox-tooltip.log", kPlain);
     const uint32_t box = log.WindowOf(eRole::kBox);
     EXPECT_EQ(box, 0x80000cu);
     EXPECT_EQ(log.Window(0x1400003)->role, eRole::kForeign);
     log.Add("9.9 map 0x2001d8 -5 -5 1286 774 1 Frame");
+    log.Add("9.9 map 0x2001dc 585 670 110 47 1 ");
     EXPECT_EQ(log.ForeignOver(box), std::vector<uint32_t>{0x1400007});
     // A click on the tooltip would be the panel's; the frame shows what lies in it.
     EXPECT_TRUE(log.ForeignAt(610, 690));
