@@ -92,6 +92,13 @@ if [[ -n ${E2E_SHOT_DIR:-} ]]; then
     import -window root "$E2E_SHOT_DIR/defeat-menu-end.png" 2>/dev/null || true
 fi
 xdotool key Return
-e2e_wait_exit 1
+# At once: within a second the strip and the message are gone and the program
+# has ended. Under Wine the process's end waits for Wine's own teardown after
+# the game's (VPQ_EXIT_SECONDS), which a loaded machine makes slow.
+deadline=$(e2e_after 1)
+while [[ -n ${WIN_MAPPED[$strip]:-}${WIN_MAPPED[$message]:-} ]]; do
+    e2e_next "$deadline" || e2e_fail "the strip or the message still shows 1 s after End"
+done
+e2e_wait_exit "${VPQ_EXIT_SECONDS:-1}"
 ((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
 e2e_note "End from the menu ended the game with status 0"
