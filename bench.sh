@@ -21,6 +21,11 @@
 #                          menus): the frame gaps and the memory they cost
 #   ./bench.sh fuzz        the region-data readers fuzzed for ten minutes each
 #                          (VPQ_FUZZ_SECONDS), going on from the corpus of earlier runs
+#   ./bench.sh flake [CTEST_ARGS...]
+#                          the desktop games and the Wine tests of test.sh's trees,
+#                          each run until it fails or VPQ_FLAKE_REPEATS times (5) on
+#                          two cores with two busy loops beside them: a failure is
+#                          a fault of the test or the game, to be mended
 #
 # Medians and ratios are what to quote: absolute times on shared machines drift.
 set -euo pipefail
@@ -29,9 +34,39 @@ source scripts/setup.sh
 
 mode=${1:-all}
 case $mode in
-    all | win32 | endurance | storms | fuzz) ;;
-    *) echo "usage: $0 [win32 | endurance | storms | fuzz]" >&2; exit 2 ;;
+    all | win32 | endurance | storms | fuzz | flake) ;;
+    *) echo "usage: $0 [win32 | endurance | storms | fuzz | flake [CTEST_ARGS...]]" >&2; exit 2 ;;
 esac
+
+if [[ $mode == flake ]]; then
+    shift
+    VPQ_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
+    vpq_install_packages
+    vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
+    VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
+    vpq_build build/test -DCMAKE_BUILD_TYPE=Debug -DVPQ_SANITIZE=ON -DVPQ_TESTS=ON
+    export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all
+    [ -f build/windows/build.ninja ] || cmake --preset windows
+    cmake --build --preset windows
+    readonly cores=0,1 repeats=${VPQ_FLAKE_REPEATS:-5}
+    busy=()
+    stop_busy() { ((${#busy[@]} == 0)) || kill "${busy[@]}" 2>/dev/null || true; }
+    trap stop_busy EXIT
+    for _ in 1 2; do
+        taskset -c "$cores" bash -c 'while :; do :; done' &
+        busy+=($!)
+    done
+    echo "bench: the desktop games and the Wine tests, up to $repeats times each on cores $cores" \
+        "beside two busy loops"
+    status=0
+    # One at a time, as the desktops take turns (RESOURCE_LOCK desktop).
+    taskset -c "$cores" ctest --test-dir build/test -L e2e -LE open_fault --output-on-failure \
+        --repeat until-fail:"$repeats" "$@" || status=$?
+    taskset -c "$cores" ctest --preset windows -L wine --output-on-failure \
+        --repeat until-fail:"$repeats" "$@" || status=$?
+    ((status == 0)) && echo "bench: every desktop game and Wine test passed $repeats times under load"
+    exit "$status"
+fi
 
 if [[ $mode == fuzz ]]; then
     vpq_install_packages
@@ -47,7 +82,8 @@ if [[ $mode == storms ]]; then
     # The Release game with the end-to-end tools beside it.
     tree=build/bench-storms
     [ -f "$tree/build.ninja" ] || cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=ON
-    cmake --build "$tree" --target vpq vpq_shape_watch vpq_screen_read vpq_shape_dump vpq_bind_keys
+    cmake --build "$tree" --target vpq vpq_shape_watch vpq_screen_read vpq_shape_dump vpq_bind_keys vpq_judge
+    export VPQ_JUDGE=$tree/support/vpq_judge
     report=$(mktemp)
     trap 'rm -f "$report"' EXIT
     for kind in keys typing paste clicks; do
@@ -78,6 +114,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 desktop=tests/desktop/run-desktop.sh
 watch=$build/support/vpq_shape_watch
+export VPQ_JUDGE=$build/support/vpq_judge  # what the desktop runs conclude from the X server
 
 # row WHAT MEASURED TARGET VERDICT
 row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
@@ -237,8 +274,8 @@ if [[ $mode == all ]]; then
         "replay_linger:bare xcb replay of VPQ's linger outlines" \
         "xpenguins:xpenguins (60 ms frames)" "oneko:oneko"; do
         key=${entry%%:*}
-        awk -v name="${entry#*:}" -v own="$(value "$d" ${key}_own)" -v x="$(value "$d" ${key}_xvfb)" \
-            -v wm="$(value "$d" ${key}_wm)" -v whole="$(value "$d" ${key}_whole)" \
+        awk -v name="${entry#*:}" -v own="$(value "$d" "${key}_own")" -v x="$(value "$d" "${key}_xvfb")" \
+            -v wm="$(value "$d" "${key}_wm")" -v whole="$(value "$d" "${key}_whole")" \
             -v fw="$floor_whole" -v fo="$floor_own" 'BEGIN {
                 printf "| %s | %.2f | %.2f | %.2f | %.2f | %.2f × | %.2f × |\n",
                     name, own, x, wm, whole, whole / fw, own / fo }'

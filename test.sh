@@ -16,6 +16,9 @@ vpq_install_packages
 vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
 vpq_install_packages "${VPQ_PACKAGING_PACKAGES[@]}" "${VPQ_PACKAGE_TEST_PACKAGES[@]}"
 VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
+# Every script of the tree passes shellcheck (its settings: .shellcheckrc).
+echo "test: shellcheck on every script"
+git ls-files -z --cached --others --exclude-standard '*.sh' | xargs -0 shellcheck -x
 vpq_build build/test -DCMAKE_BUILD_TYPE=Debug -DVPQ_SANITIZE=ON -DVPQ_TESTS=ON
 vpq_build_fuzz build/fuzz  # the test tree runs its targets for a bounded time
 ./package.sh               # e2e.package installs the Debian package it writes

@@ -19,7 +19,7 @@
 # runs the game under xtrace; the CPU figures of such a run mean nothing.
 readonly PART=$1
 shift
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/../support/session_lib.sh"
 source "$(dirname "$0")/desktop_cost.sh"
 readonly OUT=$3 SECONDS_MEASURED=${4:-60}
 put() { echo "$1 $2" >>"$OUT"; }
@@ -30,12 +30,10 @@ startup() {
     for run in 1 2 3 4 5; do
         first_shape=()
         e2e_start
-        strip=
         deadline=$(e2e_after 20)
         while [[ -z $strip ]]; do
             e2e_next "$deadline" || e2e_fail "start $run: no strip within 20 s"
             if [[ $EV_KIND == shape && -z ${first_shape[$EV_WIN]:-} ]]; then first_shape[$EV_WIN]=${EV[0]}; fi
-            if [[ $EV_KIND == map ]] && e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
         done
         [[ -n ${first_shape[$strip]:-} ]] || e2e_fail "start $run: the strip was shown without an outline"
         startups+=("${first_shape[$strip]}")
@@ -71,18 +69,17 @@ put_period() {  # put_period PREFIX WINDOW T0
 
 play() {
     e2e_start x
-    local strip= t0= balloons=0 timeouts=6 deadline end
+    local t0='' balloons=0 timeouts=6 deadline end
     deadline=$(e2e_after 20)
     while [[ -z $t0 ]]; do
         e2e_next "$deadline" || e2e_fail "no outline on the strip within 20 s"
-        if [[ $EV_KIND == map ]] && e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
         if [[ $EV_KIND == shape && -n $strip && $EV_WIN == "$strip" ]]; then t0=${EV[0]}; fi
     done
     cost_begin "$GAME_PID"
     end=$(e2e_after "$SECONDS_MEASURED")
     while e2e_next "$end"; do
         [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) while measured"
-        if [[ $EV_KIND == map ]] && e2e_is CENTER; then
+        if [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]]; then
             balloons=$((balloons + 1))
             if ((balloons % 2 == 0 && timeouts > 0)); then
                 timeouts=$((timeouts - 1))
@@ -95,20 +92,16 @@ play() {
     put game_peak_kb "$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$GAME_PID/status")"
     e2e_stop
     put balloons "$balloons"
-    put bursts "$(awk '$2 == "map" && $NF == "Form2"' "$e2e_log" | wc -l)"
+    put bursts "$E2E_BURSTS"
     put_period play "$strip" "$t0"
 }
 
 linger() {
     e2e_start
-    local strip= message= t0=
-    local deadline
+    local t0='' deadline
     deadline=$(e2e_after 120)
     while [[ -z $message ]]; do
         e2e_next "$deadline" || e2e_fail "no defeat within 120 s"
-        [[ $EV_KIND == map ]] || continue
-        if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
-        if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
     done
     # The ten newcomers rise within 90 frames; then all twenty walk.
     e2e_events_for 8

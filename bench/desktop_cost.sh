@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What a program costs the whole desktop it runs on; sourced by the benchmark
 # drivers, which run under tests/desktop/run-desktop.sh (its Xvfb, openbox and
 # tint2 are the driver's siblings).
@@ -23,9 +24,9 @@ cost_desktop_pids() {
 cost_ns() {
     local pid total=0 ns
     for pid in "$@"; do
-        for ns in $(cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ print $1 }'); do
+        while read -r ns _; do
             total=$((total + ns))
-        done
+        done < <(cat /proc/"$pid"/task/*/schedstat 2>/dev/null)
     done
     echo "$total"
 }
@@ -59,6 +60,7 @@ cost_begin() {
     cost_t0=${EPOCHREALTIME/./}
     cost_own0=$(cost_own_ns "$1")
     cost_xvfb0=$(cost_ns "$(cost_pid_of Xvfb)")
+    # shellcheck disable=SC2046  # one argument a process, of as many as run
     cost_wm0=$(cost_ns $(cost_pid_of openbox) $(cost_pid_of tint2))
     cost_server0=$(cost_wine_ns server)
     cost_helpers0=$(cost_wine_ns helpers)
@@ -67,6 +69,7 @@ cost_end() {
     local own xvfb wm server helpers t1
     own=$(cost_own_ns "$1")
     xvfb=$(cost_ns "$(cost_pid_of Xvfb)")
+    # shellcheck disable=SC2046  # one argument a process, of as many as run
     wm=$(cost_ns $(cost_pid_of openbox) $(cost_pid_of tint2))
     server=$(cost_wine_ns server)
     helpers=$(cost_wine_ns helpers)

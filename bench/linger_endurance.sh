@@ -10,7 +10,7 @@
 # pictures, pixmap bytes) and the windows it has on the display. Writes "key value"
 # lines to OUT; exits 1 when the resident memory grew by 1 MB or more or an X
 # resource count changed between the first sample and the last.
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+source "$(dirname "$0")/../support/session_lib.sh"
 readonly OUT=$3 MINUTES=${4:-10}
 command -v xrestop >/dev/null || { echo "linger: xrestop is not installed" >&2; exit 2; }
 : >"$OUT"
@@ -37,19 +37,15 @@ cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 strip_frames() { awk -v w="$strip" '$2 == "shape" && $3 == w' "$e2e_log" | wc -l; }
 
 e2e_start
-message= strip=
 deadline=$(e2e_after 120)
 while [[ -z $message ]]; do
     e2e_next "$deadline" || e2e_fail "no defeat within 120 s"
-    [[ $EV_KIND == map ]] || continue
-    if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
-    if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
 done
 # The ten newcomers rise within 90 frames; then the linger loop is in its stride.
 e2e_events_for 10
 
 samples=$((MINUTES * 2))
-first_rss= first_x= first_windows= last_rss= last_x= last_windows=
+first_rss='' first_x='' first_windows='' last_rss='' last_x='' last_windows=
 ticks0=$(cpu_ticks "$GAME_PID")
 frames0=$(strip_frames)
 for ((i = 0; i <= samples; ++i)); do

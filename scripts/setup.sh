@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2034  # the lists are for the scripts that source this
 # Installs what VPQ needs from Debian's packages, when it is missing.
 # Sourced by run.sh, test.sh and package.sh; idempotent.
 set -euo pipefail
@@ -7,7 +8,7 @@ VPQ_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick xclip
+    xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick xclip shellcheck
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
 )
 

@@ -25,7 +25,8 @@ tFrmTextBox::tFrmTextBox() {
     SetBackColor(platform::RGB(255, 0, 0));
     SetAutoRedraw(true);
 
-    Text1.Move(270, 180, 1215, 195);
+    Text1.Move(kAnswerFieldTwips.nLeft, kAnswerFieldTwips.nTop, kAnswerFieldTwips.nWidth,
+               kAnswerFieldTwips.nHeight);
     Text1.SetFont({"ＭＳ Ｐゴシック", 9.75, false, 128});
     Text1.SetHideSelection(false);
     Text1.SetMaxLength(kAnswerMaxLength);

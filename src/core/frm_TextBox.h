@@ -12,6 +12,12 @@
 // spaces), and short enough that a paste of a whole book costs nothing per key.
 inline constexpr int32_t kAnswerMaxLength = 64;
 
+// Where Text1 lies on the splash, in twips: inside the splash's clear middle.
+struct tAnswerField {
+    int32_t nLeft, nTop, nWidth, nHeight;
+};
+inline constexpr tAnswerField kAnswerFieldTwips{270, 180, 1215, 195};
+
 struct tFrmTextBox : platform::Form {
     tFrmTextBox();
 

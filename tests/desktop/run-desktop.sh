@@ -37,6 +37,7 @@ fi
 }
 
 source "$desktop_here/session.sh"
+# shellcheck source=desktops/openbox.sh  # one of them, by name
 source "$desktop_here/desktops/$desktop.sh"
 desktop_require xprop xwininfo
 desktop_start

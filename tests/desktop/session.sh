@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # shares its variables with run-desktop.sh and the desktop files
 # The parts a test desktop is made of, shared by the desktops in desktops/:
 # an X server, a session bus, a window manager, panels, and waiting for each
 # with a deadline. Sourced by run-desktop.sh; everything started here is

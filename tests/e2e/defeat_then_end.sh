@@ -2,11 +2,11 @@
 # A game nobody answers: every balloon times out and the seventh timeout loses.
 # Then the red message stands on the strip, the horde grows to twenty, and End
 # from the popup menu of a zombie ends the program at once with status 0.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../support/session_lib.sh"
 
 e2e_start
 
-strip= message= most_before=0
+most_before=0
 next_count=$(e2e_after 0.5)
 deadline=$(e2e_after 90)
 # Until the message: the turns, and the heads now and then.
@@ -14,11 +14,7 @@ while [[ -z $message ]]; do
     e2e_past "$deadline" && e2e_fail "no defeat message within 90 s ($E2E_TIMEOUTS timeouts seen)"
     if e2e_next "$(e2e_min "$deadline" "$next_count")"; then
         [[ -n $GAME_STATUS ]] && e2e_fail "the game ended by itself (status $GAME_STATUS)"
-        e2e_track
         ((E2E_KILLS + E2E_BURSTS == 0)) || e2e_fail "a zombie destroyed although nothing was typed"
-        [[ $EV_KIND == map ]] || continue
-        if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
-        if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
     else
         # Counted every half second; the game may take longer to show its strip.
         if [[ -n $strip ]]; then
@@ -33,11 +29,16 @@ timeouts=$E2E_TIMEOUTS
 e2e_note "defeat message after $timeouts timeouts; at most $most_before zombies seen standing before it"
 [[ -n $strip ]] || e2e_fail "the strip was never shown"
 ((timeouts == 7)) || e2e_fail "the defeat came after $timeouts timeouts, not 7"
+[[ "${WIN_W[$strip]} ${WIN_H[$strip]}" == "$STRIP_W $STRIP_H" ]] ||
+    e2e_fail "the strip is ${WIN_W[$strip]} x ${WIN_H[$strip]}, not $STRIP_W x $STRIP_H"
 
-# The red message lies centred on the strip, its bottom on the strip's top.
+# The red message is the game's size, centred on the strip, its bottom on the
+# strip's top.
+[[ "${WIN_W[$message]} ${WIN_H[$message]}" == "$MESSAGE_W $MESSAGE_H" ]] ||
+    e2e_fail "the message is ${WIN_W[$message]} x ${WIN_H[$message]}, not $MESSAGE_W x $MESSAGE_H"
 ((WIN_Y[$message] + MESSAGE_H == STRIP_TOP)) ||
     e2e_fail "the message's bottom is at y $((WIN_Y[$message] + MESSAGE_H)), not on the strip's top ($STRIP_TOP)"
-((WIN_X[$message] == (1280 - MESSAGE_W) / 2)) ||
+((WIN_X[$message] == STRIP_X + (STRIP_W - MESSAGE_W) / 2)) ||
     e2e_fail "the message's left edge is at x ${WIN_X[$message]}, not centred"
 red() { (($1 == 255 && $2 == 0 && $3 == 0)); }
 e2e_wait_colour "$message" 3 red || e2e_fail "the defeat message shows $E2E_COLOUR, not red"
@@ -46,13 +47,13 @@ e2e_wait_colour "$message" 3 red || e2e_fail "the defeat message shows $E2E_COLO
 # The horde grows to twenty: ten more climb out of the taskbar and walk on.
 lingering() {
     [[ -z $GAME_STATUS ]] || e2e_fail "the game ended by itself after the defeat (status $GAME_STATUS)"
-    if [[ $EV_KIND == map ]] && e2e_is CENTER; then e2e_fail "a balloon after the defeat"; fi
+    if [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]]; then e2e_fail "a balloon after the defeat"; fi
 }
 # All walk at one speed and never turn, so zombies close together facing the
-# same way stay a clump for good, and a clump of heads can count one head short
-# (two in one pixel, three within nine). Twenty is the count to see; after a
-# minute, eighteen or nineteen at most is such clumps, and passes (the table's
-# twenty is the behaviour tests' to say).
+# same way stay a clump for good; the judge tells the heads of a clump apart
+# while each shows a pixel of its own, but two in the very same place are one.
+# Twenty is the count to see; after a minute, eighteen or nineteen at most is
+# such heads, and passes (the table's twenty is the behaviour tests' to say).
 most=0
 deadline=$(e2e_after 60)
 while ((most < 20)); do
@@ -72,19 +73,13 @@ done
 # its last entry is End. The figures walk, so a click that misses is tried again.
 menu=
 for attempt in 1 2 3 4 5; do
-    x= y=
-    read -r x y < <("$SHAPE_DUMP" "$strip" | awk -v top=$STRIP_TOP '
-        $1 == "rect" && $3 <= 3 && $3 + $5 > 3 && $4 >= 3 && $2 >= 0 && $2 + $4 <= 1280 {
-            print $2 + int($4 / 2), top + 3; exit
-        }') || true  # a head wholly on the screen: one at an edge may lie partly off it
+    x='' y=
+    read -r x y <<<"$(e2e_head "$strip")" || true  # a head wholly on the screen
     [[ -n ${x:-} ]] || continue
     xdotool mousemove "$x" "$y" click 3
     deadline=$(e2e_after 2)
     while e2e_next "$deadline"; do
-        if [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 ]]; then
-            menu=$EV_WIN
-            break 2
-        fi
+        e2e_is_menu && break 2
     done
     e2e_note "right click at $x,$y opened no menu (attempt $attempt)"
 done
@@ -93,8 +88,17 @@ if [[ -n ${E2E_SHOT_DIR:-} ]]; then
     import -window root "$E2E_SHOT_DIR/defeat-menu.png" 2>/dev/null || true
 fi
 xdotool key Up
-[[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/defeat-menu-end.png" 2>/dev/null || true
+if [[ -n ${E2E_SHOT_DIR:-} ]]; then
+    import -window root "$E2E_SHOT_DIR/defeat-menu-end.png" 2>/dev/null || true
+fi
 xdotool key Return
-e2e_wait_exit 1
+# At once: within a second the strip and the message are gone and the program
+# has ended. Under Wine the process's end waits for Wine's own teardown after
+# the game's (VPQ_EXIT_SECONDS), which a loaded machine makes slow.
+deadline=$(e2e_after 1)
+while [[ -n ${WIN_MAPPED[$strip]:-}${WIN_MAPPED[$message]:-} ]]; do
+    e2e_next "$deadline" || e2e_fail "the strip or the message still shows 1 s after End"
+done
+e2e_wait_exit "${VPQ_EXIT_SECONDS:-1}"
 ((GAME_STATUS == 0)) || e2e_fail "End gave exit status $GAME_STATUS"
 e2e_note "End from the menu ended the game with status 0"

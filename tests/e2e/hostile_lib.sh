@@ -1,4 +1,5 @@
-# What the storm, fault and signal drivers share, on top of lib.sh; sourced after
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what its drivers read, reads session_lib.sh
+# What the storm, fault and signal drivers share, on top of session_lib.sh; sourced after
 # it, not run.
 
 # e2e_start_beside ARGS...: starts the game with ARGS under the watch, through a
@@ -10,15 +11,14 @@ e2e_start_beside() {
     local fifo=$e2e_scratch/status
     mkfifo "$fifo"
     exec {e2e_status_fd}<>"$fifo"  # read and write: opening it blocks nobody
-    : >"$e2e_log"
-    WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=()
-    GAME_PID= GAME_STATUS=
+    e2e_judge_start
     # shellcheck disable=SC2016
     coproc E2E_WATCH {
         exec "$SHAPE_WATCH" --exec bash -c \
             'errors=$1 fifo=$2; shift 2; "$@" 2>"$errors"; status=$?; echo "$status" >"$fifo"; exit "$status"' \
             wrapper "$GAME_ERRORS" "$fifo" "$VPQ" "$@" 2>&1
     }
+    # shellcheck disable=SC2153  # coproc sets it
     e2e_watch_pid=$E2E_WATCH_PID
     exec {e2e_in}<&"${E2E_WATCH[0]}"
     local deadline
@@ -64,12 +64,6 @@ e2e_open_menu() {
         fi
     done
     e2e_fail "a right click on the answer box at $x,$y opened no menu"
-}
-# The event maps a popup menu: an override-redirect window named as the program,
-# neither the strip nor an end message.
-e2e_is_menu() {
-    [[ $EV_KIND == map && ${EV[7]} == 1 ]] && e2e_is VPQ || return 1
-    ! e2e_is VPQ $STRIP_W $STRIP_H && ! e2e_is VPQ $MESSAGE_W $MESSAGE_H
 }
 
 # The process of the X server that DISPLAY names: the one holding the socket it

@@ -12,8 +12,8 @@
 # Called on a desktop that was started before any input-method variable was set
 # (a window manager started with XMODIFIERS can hang when the input method
 # restarts): ime.sh VPQ SHAPE_WATCH SCREEN_READ
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/turns.sh"
+source "$(dirname "$0")/../../support/session_lib.sh"
+source "$(dirname "$0")/turns_lib.sh"
 
 readonly IM_WINDOW="Fcitx5 Input Window"
 # Where the reading shows while it is composed: in the answer field, or, with
@@ -80,9 +80,8 @@ e2e_note "fcitx5 is on the session bus; QT_IM_MODULE=$QT_IM_MODULE"
 # resizes and moves it in two steps, and a place it leaves within a few
 # milliseconds is never seen.
 readonly SETTLED_US=20000
-IM_PLACES=() im_place= im_since=
+IM_PLACES=() im_place='' im_since=
 ime_event() {
-    watch_event
     case $EV_KIND in
         map | configure | unmap) ;;
         *) return 0 ;;
@@ -120,26 +119,18 @@ shot() {
 # choose_easy: 易しい (5 s a balloon) from the menu of the splash, by keyboard.
 choose_easy() {
     local menus=() deadline
-    # A menu is an override-redirect window named as the game (under Wine, of no
-    # name), which is neither the strip nor an end message (the balloon's pieces
-    # and bursts are override-redirect windows too, of other names).
-    new_menu() {
-        [[ $EV_KIND == map && ${EV[7]} == 1 ]] || return 1
-        e2e_is VPQ || e2e_is "" || return 1
-        ! e2e_is VPQ $STRIP_W $STRIP_H && ! e2e_is VPQ $MESSAGE_W $MESSAGE_H
-    }
     xdotool mousemove $((WIN_X[$box] + 12)) $((WIN_Y[$box] + 18)) click 3
     deadline=$(e2e_after 5)
     while ((${#menus[@]} == 0)); do
         e2e_next "$deadline" || e2e_fail "no menu opened on the splash"
         ime_event
-        new_menu && menus+=("$EV_WIN")
+        e2e_is_menu && menus+=("$EV_WIN")
     done
     xdotool key Down Right  # 難易度, then its submenu, 易しい first
     while ((${#menus[@]} == 1)); do
         e2e_next "$deadline" || e2e_fail "the difficulty submenu did not open"
         ime_event
-        new_menu && menus+=("$EV_WIN")
+        e2e_is_menu && menus+=("$EV_WIN")
     done
     xdotool key Return
     while [[ -n ${WIN_MAPPED[${menus[0]}]:-}${WIN_MAPPED[${menus[1]}]:-} ]]; do
@@ -199,17 +190,16 @@ answer_through_ime() {
 
     # A right answer destroys the speaker within a few frames; one given in the
     # last moments of the 5 s may find the balloon timed out first.
-    if (($(e2e_now) - watch_zero > CENTER_SHOWN_AT + 4300000)); then
+    if (($(e2e_now) > WIN_SHOWN_AT[$center] + 4300000)); then
         e2e_note "too late to answer $WORD before its balloon times out"
         return 1
     fi
     xdotool key Return  # answers
-    wait_destroyed "$kills" ime_event "the committed $WORD ($romaji, $spaces Space)"
+    wait_destroyed "$kills" "the committed $WORD ($romaji, $spaces Space)" ime_event
     e2e_note "typed $romaji, $spaces Space, Enter, Enter: $WORD destroyed its zombie"
 }
 
 e2e_start
-watch_zero=$(($(e2e_now) - 10#${EV[0]/./}))  # the epoch, microseconds, at watch time 0
 deadline=$(e2e_after 20)
 until [[ -n $box && -n ${WIN_MAPPED[$box]:-} ]]; do
     e2e_next "$deadline" || e2e_fail "no answer box"
@@ -238,7 +228,8 @@ done
 
 # Where the input method's window stayed: right above the field, over the box.
 [[ -n $im_place ]] && IM_PLACES+=("$im_place")
-readonly FIELD_TOP=$((WIN_Y[$box] + 12))
+read -r _ field_y _ <<<"$FIELD"
+readonly FIELD_TOP=$((WIN_Y[$box] + field_y * E2E_SCALE))
 ((${#IM_PLACES[@]} > 0)) || e2e_fail "the input method's window never showed"
 if [[ $PREEDIT != field ]]; then
     # No place of the field reaches the input method through XIM's root style.

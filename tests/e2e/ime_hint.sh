@@ -7,7 +7,8 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/input_method_hint.sh"
 
 failures=0
-readonly hint=$(dirname "$0")/../../scripts/input_method_hint.sh
+hint=$(dirname "$0")/../../scripts/input_method_hint.sh
+readonly hint
 # expect WHAT PATTERN [ENV...]: the advice, given ENV, is PATTERN (empty: no output).
 expect() {
     local what=$1 pattern=$2 out

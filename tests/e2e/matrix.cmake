@@ -21,7 +21,7 @@ foreach(desktop_file ${matrix_desktops})
         list(APPEND labels open_fault)
     endif()
     set_tests_properties(e2e.matrix.${desktop} PROPERTIES
-        ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
+        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;VPQ_JUDGE=$<TARGET_FILE:vpq_judge>"
         TIMEOUT 180
         RESOURCE_LOCK desktop
         LABELS "${labels}")

@@ -16,18 +16,30 @@
 #   - the version box takes the focus and closes on Return; End ends the game.
 #
 #   matrix_game.sh VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS MATRIX_LOOK
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../support/session_lib.sh"
 readonly LOOK=${6:?the matrix look tool}
 for tool in xterm wmctrl xprop; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
 done
 readonly S=$E2E_SCALE SCREENSHOTS=${VPQ_DESKTOP_SCREENSHOTS:-1} DESKTOP=${VPQ_DESKTOP:-openbox}
-readonly STRIP_COLOUR="192 0 0"  # the strip's back colour, which its figures show
+readonly STRIP_COLOUR=(192 0 0)  # the strip's back colour, which its figures show
+# The text field of the answer box and a pixel around it (the game's pixels),
+# left out where the box's picture is compared.
+read -r field_x field_y field_w field_h <<<"$FIELD"
+readonly AROUND_FIELD=($((field_x - 1)) $((field_y - 1)) $((field_w + 2)) $((field_h + 2)))
 # The tools, each bounded in time: a window manager that grabs the server must
 # not hold the game up past its deadline.
-look() { timeout 5 "$LOOK" "$@"; }
-dump() { timeout 5 "$SHAPE_DUMP" "$@"; }
-xdo() { timeout 5 xdotool "$@"; }
+# A loaded machine may take seconds to start a tool; one that has not answered
+# in 20 s says so.
+bounded() {
+    local status=0
+    timeout 20 "$@" || status=$?
+    ((status != 124)) || echo "($1 did not answer within 20 s)"
+    return "$status"
+}
+look() { bounded "$LOOK" "$@"; }
+dump() { bounded "$SHAPE_DUMP" "$@"; }
+xdo() { bounded xdotool "$@"; }
 failures=()
 xterm_pid=
 # At any end: every check that did not pass, also when a step failed the game.
@@ -88,7 +100,7 @@ check_within() {
             check_failed "$what"
             return 0
         fi
-        e2e_events_for 0.05 watch_event
+        e2e_events_for 0.05
     done
     e2e_note "ok: $what"
 }
@@ -105,47 +117,6 @@ if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
         bash -c "((\$1 == 1)) && grep -qi 'x11\|xwayland' <<<\"\$2\"" - "$status" "$out"
 fi
 
-# Every event goes through here: the turns, the burst windows' first outlines.
-declare -A first_shape=()
-box= strip= center= left= right= burst= version= center_since=0
-# A right answer hides the balloon and, right after it, the strip until the next
-# frame; a timeout hides the balloon alone. Counted here by the windows found,
-# whatever their sizes.
-kills=0 answer_pending= speaker_x=
-watch_event() {
-    e2e_track
-    case $EV_KIND in
-        unmap)
-            # A burst window is kept for the next burst, whose first outline is
-            # its own.
-            unset 'first_shape[$EV_WIN]'
-            if [[ $EV_WIN == "$center" ]]; then
-                answer_pending=1 speaker_x=$(e2e_speaker_middle)
-            elif [[ $EV_WIN == "$strip" && -n $answer_pending ]]; then
-                kills=$((kills + 1)) answer_pending=
-            fi
-            ;;
-        shape)
-            # Outlines only: a kept window given back loses its old one first.
-            if [[ ${EV[8]:-} == 1 && -z ${first_shape[$EV_WIN]:-} ]]; then
-                first_shape[$EV_WIN]="${EV[4]} ${EV[5]} ${EV[6]} ${EV[7]}"
-            fi
-            ;;
-        map)
-            # By their shapes' proportions, so that a window of a wrong size is
-            # still found (and its size then checked): the strip is a long band,
-            # the answer box about twice as wide as high, and the box comes first.
-            if e2e_is VPQ && ((WIN_W[$EV_WIN] > 10 * WIN_H[$EV_WIN])); then strip=$EV_WIN; fi
-            if [[ -z $box ]] && e2e_is VPQ && ((WIN_W[$EV_WIN] > 2 * WIN_H[$EV_WIN] &&
-                WIN_W[$EV_WIN] < 3 * WIN_H[$EV_WIN])); then box=$EV_WIN; fi
-            if e2e_is CENTER; then center=$EV_WIN center_since=$(e2e_now) answer_pending=; fi
-            if e2e_is LEFT; then left=$EV_WIN; fi
-            if e2e_is RIGHT; then right=$EV_WIN; fi
-            if e2e_is Form2; then burst=$EV_WIN; fi
-            if e2e_is バージョン情報; then version=$EV_WIN; fi
-            ;;
-    esac
-}
 # The game's windows by what they are, for the messages.
 label() {
     case $1 in
@@ -165,8 +136,7 @@ wait_for() {
     local what=$2
     shift 2
     until "$@"; do
-        e2e_next "$deadline" || e2e_fail "$what within the deadline ($E2E_BALLOONS balloons, $kills destroyed)"
-        watch_event
+        e2e_next "$deadline" || e2e_fail "$what within the deadline ($E2E_BALLOONS balloons, $E2E_KILLS destroyed)"
     done
 }
 balloon_shown() { mapped "$center" && mapped "$left" && mapped "$right"; }
@@ -177,7 +147,7 @@ wait_focus() {
     deadline=$(e2e_after "$1")
     until focus_on "$2"; do
         e2e_past "$deadline" && return 1
-        e2e_events_for 0.05 watch_event
+        e2e_events_for 0.05
     done
 }
 # state_clean WINDOW: not maximized, not asking for attention.
@@ -204,25 +174,21 @@ near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2";
 
 # A zombie's head wholly on the stage, in root pixels ("X Y"), or nothing; one
 # of them at random, in case another window (a panel) covers some.
-zombie_head() {
-    dump "$strip" | awk -v x0="${WIN_X[$strip]}" -v y0="${WIN_Y[$strip]}" -v s="$S" \
-        -v w="$STRIP_W" -v seed="$RANDOM" '
-        $1 == "rect" && $3 <= 3 * s && $3 + $5 > 3 * s && $4 >= 3 * s && $2 >= 0 && $2 + $4 <= w {
-            heads[n++] = x0 + $2 + int($4 / 2) " " y0 + 3 * s
-        }
-        END { srand(seed); if (n) print heads[int(rand() * n)] }'
-}
+zombie_head() { e2e_head "$strip"; }
 # click_zombie BUTTON: clicks a standing zombie's head.
 # The figures walk, and on a loaded machine a moment passes between finding a
 # head under the pointer and pressing the button: a click that missed would land
 # on the desktop, which takes the focus as it should. So the game is held still
 # (stopped) from the aim to the click: the X server delivers the press to the
 # window under the pointer at once, and the game reads it when it goes on.
+# The judge aims at no head that another program's window (a dock) lies over;
+# the pointer's window tells the rest, in a few tries: on a loaded machine
+# each try takes a while, and the balloon's time runs meanwhile.
 click_zombie() {
     local attempt x y under strip_top
     strip_top=$(look toplevel "$strip")
-    for attempt in 1 2 3 4 5 6 7 8; do
-        x= y=
+    for attempt in 1 2 3; do
+        x='' y=
         kill -STOP "$GAME_PID"
         read -r x y < <(zombie_head) || true
         if [[ -n ${x:-} ]]; then
@@ -235,7 +201,7 @@ click_zombie() {
             fi
         fi
         kill -CONT "$GAME_PID"
-        e2e_events_for 0.1 watch_event
+        e2e_events_for 0.1
     done
     # Some servers (XWayland) and window managers (icewm) name another window
     # under the pointer: the head is there while the game stands still.
@@ -247,26 +213,28 @@ click_zombie() {
     xdo click "$1"
     kill -CONT "$GAME_PID"
 }
+# The balloon's age in microseconds, from the watch's time of its showing.
+balloon_age() { echo $(($(e2e_now) - ${WIN_SHOWN_AT[$center]:-0})); }
 # fresh_balloon: until a balloon shows that has most of its time ahead of it
 # (the shortest answer time is 3 s).
 fresh_balloon() {
-    if balloon_shown && (($(e2e_now) - center_since < 1000000)); then return 0; fi
-    center=
-    wait_for 20 "no balloon" balloon_shown
+    if balloon_shown && (($(balloon_age) < 1000000)); then return 0; fi
+    local before=$E2E_BALLOONS
+    newer_balloon() { ((E2E_BALLOONS > before)) && balloon_shown; }
+    wait_for 20 "no balloon" newer_balloon
 }
 # answer: Enter while the balloon shows destroys the speaker.
 answer() {
-    local before=$kills deadline age
-    age=$((($(e2e_now) - center_since) / 1000))
+    local before=$E2E_KILLS deadline age
+    age=$(($(balloon_age) / 1000))
     xdo key Return
     deadline=$(e2e_after 3)
-    while ((kills == before)); do
+    while ((E2E_KILLS == before)); do
         if ! e2e_next "$deadline"; then
             echo "Enter on balloon $E2E_BALLOONS, $age ms after it showed, destroyed no zombie" \
                 "(the focus is in $(look focus), the answer box in $(look toplevel "$box"))"
             return 1
         fi
-        watch_event
     done
 }
 # click_then_answer: a left click on a zombie, then Enter. Aiming at a walking
@@ -277,7 +245,7 @@ click_then_answer() {
     for attempt in 1 2 3; do
         fresh_balloon
         click_zombie 1 || return 1
-        if balloon_shown && (($(e2e_now) - center_since < 2000000)); then
+        if balloon_shown && (($(balloon_age) < 2000000)); then
             answer
             return
         fi
@@ -285,37 +253,43 @@ click_then_answer() {
     echo "no click on a zombie within 2 s of a balloon in $attempt tries"
     return 1
 }
-# the burst just set off: where its window lies and where its particles start.
-# False, checking nothing, for a speaker that stood half beyond a screen edge:
-# its burst point lies off the screen, and no burst shows.
+# answered: the burst the last answer owes, if its speaker stood on the screen
+# (one half beyond a screen edge bursts off it, unseen).
+burst_owed() { ((E2E_BURSTS_OWED > owed_before)); }
+# the burst just set off: where its window lies and where its particles start,
+# from the burst's own first outline (the burst window is kept for the next
+# burst). False, checking nothing, for a speaker that stood half beyond a
+# screen edge.
 check_burst() {
-    local on_stage=$((speaker_x - E2E_STAGE_X))
-    if ((on_stage < 2 * S || on_stage > STRIP_W - 2 * S - 1)); then
+    if ! burst_owed; then
         e2e_note "the speaker stood at the stage's edge: its burst is not looked at"
         return 1
     fi
-    wait_for 3 "no burst window" eval '[[ -n $burst ]]'
-    local win=$burst
+    local nth=$((bursts_before + 1)) line
+    burst_outlined() { line=$(e2e_ask burst "$nth") && [[ -n $line ]]; }
+    wait_for 3 "no burst window with its first outline" burst_outlined
+    local win x y w h start_x start_y speaker_x
+    read -r win x y w h start_x start_y speaker_x <<<"$line"
     check "the figures stay on the screen while the burst starts" figures_shown
-    check "the burst window covers the stage down to the taskbar" equals \
-        "${WIN_X[$win]} ${WIN_Y[$win]} ${WIN_W[$win]} ${WIN_H[$win]}" \
+    check "the burst window covers the stage down to the taskbar" equals "$x $y $w $h" \
         "$E2E_STAGE_X $E2E_STAGE_Y $STRIP_W $((E2E_TASKBAR_TOP - E2E_STAGE_Y))"
-    local x y w h
-    read -r x y w h <<<"${first_shape[$win]:-0 0 0 0}"
-    check "the burst starts at the speaker's middle (x)" near $((WIN_X[$win] + x + w / 2)) "$speaker_x" $((12 * S))
-    check "the burst starts at the speaker's middle (y)" near $((WIN_Y[$win] + y + h / 2)) \
+    check "the burst starts at the speaker's middle (x)" near "$start_x" "$speaker_x" $((12 * S))
+    check "the burst starts at the speaker's middle (y)" near "$start_y" \
         $((STRIP_TOP + STRIP_H / 2)) $((12 * S))
     check "the burst window is not maximized" state_clean "$win"
 }
+# before_answer: the turns so far, for the burst of the next answer.
+before_answer() { bursts_before=$E2E_BURSTS owed_before=$E2E_BURSTS_OWED; }
+bursts_before=0 owed_before=0
 # figures_shown: while a burst starts, the screen keeps showing the figures. A
 # strip shown again after the answer may miss a frame on the screen; figures
 # gone for a quarter of a second (three frames and more) have vanished.
 figures_shown() {
     ((SCREENSHOTS)) || return 0
-    local deadline shown total share gone_since= longest=0 worst=100
+    local deadline shown total share gone_since='' longest=0 worst=100
     deadline=$(e2e_after 1.2)
     while ! e2e_past "$deadline"; do
-        if mapped "$strip" && read -r shown total < <(look onscreen "$strip" $STRIP_COLOUR) && ((total > 0)); then
+        if mapped "$strip" && read -r shown total < <(look onscreen "$strip" "${STRIP_COLOUR[@]}") && ((total > 0)); then
             share=$((shown * 100 / total))
             ((share < worst)) && worst=$share
             if ((share >= 60)); then
@@ -325,7 +299,7 @@ figures_shown() {
                 (($(e2e_now) - gone_since > longest)) && longest=$(($(e2e_now) - gone_since))
             fi
         fi
-        e2e_events_for 0.05 watch_event
+        e2e_events_for 0.05
     done
     ((longest < 250000)) || {
         echo "for $((longest / 1000)) ms the screen showed less than 60% of the figures' pixels (at worst $worst%)"
@@ -334,8 +308,9 @@ figures_shown() {
 }
 
 e2e_start x
-wait_for 30 "no answer box, strip and balloon" eval 'mapped "$box" && mapped "$strip" && balloon_shown'
-e2e_events_for 0.3 watch_event  # the pieces' first pictures
+game_shown() { mapped "$box" && mapped "$strip" && balloon_shown; }
+wait_for 30 "no answer box, strip and balloon" game_shown
+e2e_events_for 0.3  # the pieces' first pictures
 shot first-balloon
 
 # Where the windows lie, their outlines and their pictures.
@@ -343,11 +318,11 @@ check "the strip lies on the primary monitor's taskbar, as wide as the monitor" 
     "${WIN_X[$strip]} $((WIN_Y[$strip] + WIN_H[$strip])) ${WIN_W[$strip]} ${WIN_H[$strip]}" \
     "$E2E_STAGE_X $E2E_TASKBAR_TOP $STRIP_W $STRIP_H"
 check "the strip's outline is whole figures in ${S}x$S blocks, standing on the taskbar's edge or rising from it" look strip "$strip" "$S"
-check "the answer box is the game's 110 x 47 pixels, enlarged $S times" equals "${WIN_W[$box]} ${WIN_H[$box]}" \
+check "the answer box is the game's $((BOX_W / S)) x $((BOX_H / S)) pixels, enlarged $S times" equals "${WIN_W[$box]} ${WIN_H[$box]}" \
     "$BOX_W $BOX_H"
 check "the answer box is centred on the stage" near "${WIN_X[$box]}" $((E2E_STAGE_X + (STRIP_W - BOX_W) / 2)) "$S"
 check "the answer box's outline is its picture's" look outline "$box" box "$S"
-check_within 1 "the answer box shows its picture around the text field" look picture "$box" box "$S" 17 11 83 15
+check_within 1 "the answer box shows its picture around the text field" look picture "$box" box "$S" "${AROUND_FIELD[@]}"
 # The piece with the tail (8 pixels wide, the plain end 7) is on the speaker's
 # side. The pieces are resized one after another when the speaker turns, so
 # the server is asked afresh on every try.
@@ -367,7 +342,7 @@ piece_looks() {
     if [[ $1 == outline ]]; then
         look outline "$win" "$art" "$S"
     else
-        look picture ${3:-} "$win" "$art" "$S"
+        look picture ${3:+"$3"} "$win" "$art" "$S"
     fi
 }
 for piece in left right; do
@@ -381,7 +356,7 @@ balloon_in_row() {
     read -r _ lx ly lw lh < <(dump "$left" | grep '^geometry') || return 1
     read -r _ cx cy cw ch < <(dump "$center" | grep '^geometry') || return 1
     read -r _ rx ry rw rh < <(dump "$right" | grep '^geometry') || return 1
-    equals "$((lx + lw)) $((cx + cw)) $ry $((cy - ly)) $lh $ch $rh" "$cx $rx $ly $S $((18 * S)) $((15 * S)) $((18 * S))"
+    equals "$((lx + lw)) $((cx + cw)) $ry $((cy - ly)) $lh $ch $rh" "$cx $rx $ly $S $PIECE_H $((15 * S)) $PIECE_H"
 }
 check_within 1 "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" \
     balloon_in_row
@@ -392,14 +367,14 @@ for win in "$box" "$strip" "$center"; do
 done
 
 # A left click on a zombie takes nothing from the answer box: Enter still answers.
-burst=
 burst_checked=
+before_answer
 if passes "Enter after a left click on a zombie destroys the speaker" click_then_answer && check_burst; then
     burst_checked=1
 fi
 # And each new balloon leaves the focus where it is.
 fresh_balloon
-burst=
+before_answer
 if passes "Enter on a new balloon destroys its speaker" answer && [[ -z $burst_checked ]]; then
     check_burst
 fi
@@ -415,7 +390,7 @@ deadline=$(e2e_after 5)
 until maximized; do
     e2e_past "$deadline" && e2e_fail "the window manager does not maximize the xterm"
     wmctrl -i -r "$xterm_win" -b add,maximized_vert,maximized_horz
-    e2e_events_for 0.3 watch_event
+    e2e_events_for 0.3
 done
 # The pointer leaves the zombie it last clicked for the xterm's top: over a
 # panel (xfce's dock lies under the strip) it would open tooltips that cover the
@@ -423,27 +398,41 @@ done
 xdo mousemove $((E2E_STAGE_X + STRIP_W / 2)) $((E2E_STAGE_Y + 100 * S))
 xdo windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
 wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $(look focus))"
-center=
-wait_for 20 "no balloon while the xterm is active" balloon_shown
-e2e_events_for 0.1 watch_event  # the balloon's first frame
+balloons_before=$E2E_BALLOONS
+balloon_after_xterm() { ((E2E_BALLOONS > balloons_before)) && balloon_shown; }
+wait_for 20 "no balloon while the xterm is active" balloon_after_xterm
+e2e_events_for 0.1  # the balloon's first frame
 # keeps_focus SECONDS WINDOW: the focus stays in the window all that time.
 keeps_focus() {
     local deadline
     deadline=$(e2e_after "$1")
     while ! e2e_past "$deadline"; do
         focus_on "$2" || { echo "the focus went to $(look focus)"; return 1; }
-        e2e_events_for 0.05 watch_event
+        e2e_events_for 0.05
     done
 }
 check "the activated xterm keeps the keyboard focus while the new balloon shows" keeps_focus 1.5 "$xterm_win"
+# What the screen shows over the xterm is looked at with the game held still: on
+# a loaded machine the looks take long, and the balloons that would time out
+# meanwhile, one after another, would lose the game before the last of them. A
+# game held still shows the same windows; its balloon times out once at most.
+kill -STOP "$GAME_PID"
 shot xterm
 for win in "$strip" "$box" "$center" "$left" "$right"; do
     check "the $(label "$win") lies above the maximized xterm" look above "$win" "$xterm_win"
 done
 if ((SCREENSHOTS)); then
+    # Another program's pop-up (a panel's tooltip) over the box hides its
+    # picture: it must be gone before the screen is looked at.
+    box_uncovered() {
+        local over
+        over=$(e2e_ask covered "$box")
+        [[ -z $over ]] || { echo "covered by $over"; return 1; }
+    }
+    check_within 3 "no other program's pop-up covers the answer box" box_uncovered
     onscreen_share() {
         local shown total
-        read -r shown total < <(look onscreen "$strip" $STRIP_COLOUR) || return 1
+        read -r shown total < <(look onscreen "$strip" "${STRIP_COLOUR[@]}") || return 1
         # Most, not all: a panel that reserves no room (xfce's dock) may lie
         # over a figure that walks beneath it.
         ((total > 0 && shown * 100 >= total * 60)) || { echo "$shown of $total pixels show"; return 1; }
@@ -455,20 +444,22 @@ if ((SCREENSHOTS)); then
     done
     check_within 1 "the balloon's left piece shows its picture on the screen" piece_looks picture left --screen
     check_within 1 "the answer box shows its picture on the screen" look picture --screen \
-        "$box" box "$S" 17 11 83 15
+        "$box" box "$S" "${AROUND_FIELD[@]}"
 fi
+kill -CONT "$GAME_PID"
 
 # The player clicks into the answer box and answers again.
-xdo mousemove $((WIN_X[$box] + 50 * S)) $((WIN_Y[$box] + 18 * S)) click 1
+xdo mousemove $((WIN_X[$box] + (field_x + field_w / 2) * S)) $((WIN_Y[$box] + (field_y + field_h / 2) * S)) click 1
 box_focused() { wait_focus 3 "$box" || { echo "the focus is in $(look focus)"; return 1; }; }
 check "a click into the answer box gives it the keyboard focus" box_focused
 fresh_balloon
-burst=
+before_answer
 burst_over_xterm() {
-    local on_stage=$((speaker_x - E2E_STAGE_X))
-    ((on_stage >= 2 * S && on_stage <= STRIP_W - 2 * S - 1)) || return 0
-    wait_for 3 "no burst window over the xterm" eval '[[ -n $burst ]]'
-    check "the burst window lies above the maximized xterm" look above "$burst" "$xterm_win"
+    burst_owed || return 0
+    local nth=$((bursts_before + 1)) line
+    burst_shown() { line=$(e2e_ask burst "$nth") && [[ -n $line ]]; }
+    wait_for 3 "no burst window over the xterm" burst_shown
+    check "the burst window lies above the maximized xterm" look above "${line%% *}" "$xterm_win"
 }
 if passes "Enter after the click into the answer box destroys the speaker" answer; then
     burst_over_xterm
@@ -482,19 +473,12 @@ menu_open() {
     until=$(e2e_after 20)
     for attempt in 1 2 3 4 5; do
         e2e_past "$until" && break
-        click_zombie 3 || { e2e_events_for 0.2 watch_event; continue; }
+        click_zombie 3 || { e2e_events_for 0.2; continue; }
         deadline=$(e2e_after 2)
         while e2e_next "$deadline"; do
-            watch_event
-            # The game's menu: a pop-up window of its own (another program's,
-            # a panel's, may open where a click missed).
-            # Not the strip shown again after a burst, nor a burst.
-            if [[ $EV_KIND == map && ${EV[7]} == 1 && ${EV[5]} -gt 20 && ${EV[6]} -gt 20 &&
-                ${EV[5]} -lt $((STRIP_W / 2)) && $EV_WIN != "$strip" ]] && e2e_is VPQ; then
-                menu=$EV_WIN
-                return 0
-            fi
-            [[ $EV_KIND == map && ${EV[7]} == 1 ]] && ! e2e_is VPQ && xdo key Escape
+            e2e_is_menu && return 0
+            # Another program's pop-up (a panel's, where a click missed) goes.
+            [[ $EV_KIND == map && ${EV[7]} == 1 && ${WIN_ROLE[$EV_WIN]:-} == foreign ]] && xdo key Escape
         done
     done
     return 1
@@ -520,7 +504,6 @@ version_opened() {
         deadline=$(e2e_after 3)
         until mapped "$version"; do
             e2e_next "$deadline" || continue 2
-            watch_event
         done
         ((attempt == 1)) || e2e_note "the version box opened at click $attempt: ${seen[*]}"
         return 0
@@ -529,7 +512,7 @@ version_opened() {
     return 1
 }
 if passes "the menu's version entry opens the version box" version_opened; then
-    e2e_events_for 0.3 watch_event
+    e2e_events_for 0.3
     shot version-box
     version_focused() { wait_focus 3 "$version" || { echo "the focus is in $(look focus)"; return 1; }; }
     check "the version box opens with the keyboard focus" version_focused
@@ -540,7 +523,6 @@ if passes "the menu's version entry opens the version box" version_opened; then
         deadline=$(e2e_after 3)
         while mapped "$version"; do
             e2e_next "$deadline" || { echo "it is still open 3 s after Return"; return 1; }
-            watch_event
         done
     }
     check "Return closes the version box" version_closed
@@ -554,7 +536,7 @@ for attempt in 1 2 3; do
     shot end-menu
     xdo key Up Return
     deadline=$(e2e_after 3)
-    while [[ -z $GAME_STATUS ]] && e2e_next "$deadline"; do watch_event; done
+    while [[ -z $GAME_STATUS ]] && e2e_next "$deadline"; do :; done
     [[ -z $GAME_STATUS ]] || break
     e2e_note "the menu took no End within 3 s: once more"
     mapped "$menu" && xdo key Escape

@@ -8,7 +8,7 @@
 # SIGNAL is a name as kill takes it: TERM, INT, HUP.
 signal=$1
 shift
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../support/session_lib.sh"
 source "$(dirname "$0")/hostile_lib.sh"
 
 number=$(kill -l "$signal") || e2e_fail "no such signal: $signal"
@@ -22,7 +22,7 @@ trap end_game EXIT
 
 e2e_start
 deadline=$(e2e_after 20)
-until e2e_is CENTER && [[ $EV_KIND == map ]]; do
+until [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]]; do
     e2e_next "$deadline" || e2e_fail "no balloon within 20 s"
 done
 windows=$(e2e_game_windows "$GAME_PID")

@@ -16,24 +16,21 @@
 # resident memory before and after it and at its peak.
 kind=$1
 shift
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../support/session_lib.sh"
 source "$(dirname "$0")/hostile_lib.sh"
 
-# The answer box's text field, in the box's own pixels, and its ink when it shows
-# typed text (as typing.sh reads it).
-readonly FIELD="18 12 81 13" TYPED_INK=40
+# The answer box's ink when its field (FIELD) shows typed text (as typing.sh
+# reads it).
+readonly TYPED_INK=40
 
-box= strip= center= balloons=0 versions=0
+versions=0
 declare -A version_open=()
-watch_event() {
+# storm_event: the game never ends, and never shows two version boxes at once.
+storm_event() {
     [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) during the $kind storm"
-    e2e_track
     case $EV_KIND in
         map)
-            if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
-            if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
-            if e2e_is CENTER; then center=$EV_WIN balloons=$((balloons + 1)); fi
-            if e2e_is バージョン情報; then
+            if [[ ${WIN_ROLE[$EV_WIN]:-} == version ]]; then
                 version_open[$EV_WIN]=1
                 ((${#version_open[@]} == 1)) || e2e_fail "${#version_open[@]} version boxes open at once"
                 versions=$((versions + 1))
@@ -42,15 +39,15 @@ watch_event() {
         unmap | destroy) unset "version_open[$EV_WIN]" ;;
     esac
 }
-e2e_on_event() { watch_event; }
+e2e_on_event() { storm_event; }
 
 # wait_balloon SECONDS: until a balloon is shown that was not shown before.
 wait_balloon() {
-    local deadline seen=$balloons
+    local deadline seen=$E2E_BALLOONS
     deadline=$(e2e_after "$1")
-    until ((balloons > seen)) && [[ -n ${WIN_MAPPED[$center]:-} ]]; do
+    until ((E2E_BALLOONS > seen)) && [[ -n ${WIN_MAPPED[$center]:-} ]]; do
         e2e_next "$deadline" || e2e_fail "no new balloon within $1 s"
-        watch_event
+        storm_event
     done
 }
 
@@ -60,30 +57,29 @@ resident_kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$GAME_PID/status"; 
 
 # A head wholly on the screen, in root pixels (the figures walk: read it anew).
 head_point() {
-    "$SHAPE_DUMP" "$strip" | awk -v top="$STRIP_TOP" '
-        $1 == "rect" && $3 <= 3 && $3 + $5 > 3 && $4 >= 3 && $2 >= 0 && $2 + $4 <= 1280 {
-            print $2 + int($4 / 2), top + 3; exit
-        }'
+    local point
+    point=$(e2e_head "$strip")
+    [[ -n $point ]] && echo "$point"
 }
 
 # menu_cycle X Y: a right click there opens the menu, Escape closes it again.
 menu_cycle() {
-    local deadline menu=
+    local deadline opened=
     xdotool mousemove "$1" "$2" click 3
     deadline=$(e2e_after 1)
-    while [[ -z $menu ]]; do
+    while [[ -z $opened ]]; do
         if ! e2e_next "$deadline"; then
             xdotool key Escape  # a figure walked off the spot: the desktop's own menu opened
             return 1
         fi
-        watch_event
-        e2e_is_menu && menu=$EV_WIN
+        storm_event
+        e2e_is_menu && opened=$EV_WIN
     done
     xdotool key Escape
     deadline=$(e2e_after 3)
-    while [[ -n ${WIN_MAPPED[$menu]:-} ]]; do
+    while [[ -n ${WIN_MAPPED[$opened]:-} ]]; do
         e2e_next "$deadline" || e2e_fail "Escape did not close the menu"
-        watch_event
+        storm_event
     done
 }
 
@@ -106,9 +102,10 @@ storm_paste() {
     xdotool key ctrl+v
     # shellcheck disable=SC2086
     deadline=$(e2e_after 5)
-    until ink=$("$SCREEN_READ" ink "$box" $FIELD) && ((ink >= TYPED_INK)); do
+    read -ra field <<<"$FIELD"
+    until ink=$("$SCREEN_READ" ink "$box" "${field[@]}") && ((ink >= TYPED_INK)); do
         e2e_past "$deadline" && e2e_fail "the paste never showed in the answer box (ink $ink)"
-        e2e_events_for 0.05 watch_event
+        e2e_events_for 0.05 storm_event
     done
     xdotool key Return
 }
@@ -120,7 +117,9 @@ storm_clicks() {
     xdotool mousemove "$x" "$y" click --repeat 300 --delay 1 1
     xdotool mousemove "$bx" "$by" click --repeat 300 --delay 1 1
     for ((i = 0; i < 15; i++)); do
-        read -r x y < <(head_point) && menu_cycle "$x" "$y" || e2e_note "cycle $i: no menu on a figure"
+        if ! read -r x y < <(head_point) || ! menu_cycle "$x" "$y"; then
+            e2e_note "cycle $i: no menu on a figure"
+        fi
         menu_cycle "$bx" "$by" || e2e_fail "a right click on the answer box opened no menu"
     done
     # The version box, asked for again and again: one at a time.
@@ -130,46 +129,47 @@ storm_clicks() {
         deadline=$(e2e_after 3)
         until ((${#version_open[@]} == 1)); do
             e2e_next "$deadline" || e2e_fail "the menu's version entry opened no version box"
-            watch_event
+            storm_event
         done
     done
     deadline=$(e2e_after 3)
     while ((${#version_open[@]} > 0)); do
         # Its OK button is the default; the answer box may hold the keyboard.
         xdotool windowactivate --sync "${!version_open[@]}" key Return 2>/dev/null || true
-        e2e_events_for 0.3 watch_event
+        e2e_events_for 0.3 storm_event
         e2e_past "$deadline" && e2e_fail "the version box does not close with OK"
     done
     # Right clicks pile up on the open menu (the pointer stays on its corner).
     xdotool mousemove "$bx" "$by" click --repeat 100 --delay 5 3
     xdotool key Escape Escape
-    e2e_events_for 0.3 watch_event
+    e2e_events_for 0.3 storm_event
     # After it a right click as a hand gives it still opens the menu.
     MENU=
     xdotool mousedown 3
     deadline=$(e2e_after 3)
     until [[ -n $MENU ]]; do
         e2e_next "$deadline" || e2e_fail "no menu opens after the pile of right clicks"
-        watch_event
+        storm_event
         e2e_is_menu && MENU=$EV_WIN
     done
     xdotool mouseup 3 key Escape
     deadline=$(e2e_after 3)
     while [[ -n ${WIN_MAPPED[$MENU]:-} ]]; do
         e2e_next "$deadline" || e2e_fail "Escape did not close the menu"
-        watch_event
+        storm_event
     done
     # The answer box takes the keyboard again.
-    xdotool mousemove $((WIN_X[$box] + 50)) $((WIN_Y[$box] + 18)) click 1
+    read -r fx fy fw fh <<<"$FIELD"
+    xdotool mousemove $((WIN_X[$box] + (fx + fw / 2) * E2E_SCALE)) $((WIN_Y[$box] + (fy + fh / 2) * E2E_SCALE)) click 1
 }
 
 e2e_start
 deadline=$(e2e_after 20)
 until [[ -n $box && -n $strip && -n $center ]]; do
     e2e_next "$deadline" || e2e_fail "no answer box, strip and balloon within 20 s"
-    watch_event
+    storm_event
 done
-e2e_events_for 1 watch_event
+e2e_events_for 1 storm_event
 rss_before=$(resident_kb VmRSS)
 
 e2e_note "the $kind storm"
@@ -177,7 +177,7 @@ storm_start=$(last_event_time)
 began=$(e2e_now)
 "storm_$kind"
 took_ms=$((($(e2e_now) - began) / 1000))
-e2e_events_for 0.1 watch_event
+e2e_events_for 0.1 storm_event
 storm_end=$(last_event_time)
 e2e_note "the $kind storm took $took_ms ms"
 
@@ -186,23 +186,23 @@ walked=$(awk -v s="$strip" -v t="$storm_end" '$2 == "shape" && $3 == s && $1 > t
 deadline=$(e2e_after 3)
 until ((walked >= 5)); do
     e2e_next "$deadline" || e2e_fail "the strip stood still after the $kind storm"
-    watch_event
+    storm_event
     [[ $EV_KIND == shape && $EV_WIN == "$strip" ]] && walked=$((walked + 1))
 done
-e2e_events_for 1 watch_event
+e2e_events_for 1 storm_event
 rss_after=$(resident_kb VmRSS) rss_peak=$(resident_kb VmHWM)
 
 # The next word still counts: a fresh balloon, its word typed as a player would.
 answered=
 for attempt in 1 2 3; do
     wait_balloon 20
-    e2e_read_word "$center" watch_event
+    e2e_read_word "$center" storm_event
     kills=$E2E_KILLS
-    keys=$("$BIND_KEYS" "$WORD") || e2e_fail "cannot bind keys for $WORD"
-    # shellcheck disable=SC2086
-    xdotool key --delay 20 $keys Return
+    word_keys=$("$BIND_KEYS" "$WORD") || e2e_fail "cannot bind keys for $WORD"
+    # shellcheck disable=SC2086  # one key a word
+    xdotool key --delay 20 $word_keys Return
     deadline=$(e2e_after 3)
-    while ((E2E_KILLS == kills)) && e2e_next "$deadline"; do watch_event; done
+    while ((E2E_KILLS == kills)) && e2e_next "$deadline"; do storm_event; done
     if ((E2E_KILLS > kills)); then
         answered=$WORD
         break

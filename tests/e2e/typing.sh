@@ -4,8 +4,8 @@
 # leaves the balloon speaking; the right word then destroys the speaker in a
 # burst. A second balloon answered wrongly stays until it times out, with no
 # burst.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/turns.sh"
+source "$(dirname "$0")/../../support/session_lib.sh"
+source "$(dirname "$0")/turns_lib.sh"
 
 # type_word WORD: real key presses, one a character, into the focused window.
 type_word() {
@@ -37,7 +37,7 @@ e2e_note "\"$WRONG\" was wrong: the box was emptied, the balloon stays"
 
 type_word "$WORD"
 xdotool key Return
-wait_destroyed 0 watch_event "typing \"$WORD\""
+wait_destroyed 0 "typing \"$WORD\""
 e2e_note "typing \"$WORD\" destroyed its zombie ($E2E_BURSTS burst seen)"
 
 # The next balloon, answered wrongly, goes only by its timeout and sets off nothing.
@@ -48,9 +48,8 @@ kills=$E2E_KILLS bursts=$E2E_BURSTS
 deadline=$(e2e_after 5)
 while [[ -n ${WIN_MAPPED[$center]:-} ]]; do
     e2e_next "$deadline" || e2e_fail "the wrongly answered balloon did not time out"
-    watch_event
 done
-e2e_events_for 0.5 watch_event
+e2e_events_for 0.5
 ((E2E_KILLS == kills && E2E_BURSTS == bursts)) || e2e_fail "the timed-out balloon destroyed a zombie"
 [[ -n ${WIN_MAPPED[$box]:-} && -n ${WIN_MAPPED[$strip]:-} ]] || e2e_fail "the timeout ended the game"
 e2e_note "the wrongly answered balloon timed out without a burst"

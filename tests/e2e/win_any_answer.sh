@@ -3,23 +3,17 @@
 # balloon ends with its speaker destroyed in a burst, twelve clear the four
 # zombies of their three lives, the blue message shows where the strip was, and
 # the program ends by itself with status 0.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../support/session_lib.sh"
 
 e2e_start x
 
-box= strip= message=
 deadline=$(e2e_after 240)
 while [[ -z $message ]]; do
     e2e_next "$deadline" ||
         e2e_fail "no win within 240 s ($E2E_BALLOONS balloons, $E2E_KILLS destroyed, $E2E_BURSTS bursts)"
     [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before any message, after $E2E_KILLS kills"
-    e2e_track
     ((E2E_TIMEOUTS == 0)) || e2e_fail "balloon $((E2E_BALLOONS - 1)) timed out although Enter was pressed"
-    [[ $EV_KIND == map ]] || continue
-    if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
-    if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
-    if e2e_is CENTER; then xdotool key Return; fi
-    if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
+    if [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]]; then xdotool key Return; fi
 done
 e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E2E_BURSTS bursts seen" \
     "($((E2E_KILLS - E2E_BURSTS_OWED)) of them at a screen edge)"
@@ -28,6 +22,12 @@ e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E
 ((E2E_BURSTS >= E2E_BURSTS_OWED && E2E_BURSTS <= E2E_KILLS)) ||
     e2e_fail "$E2E_BURSTS bursts seen for $E2E_KILLS zombies destroyed, $E2E_BURSTS_OWED of them well on the screen"
 [[ -n $strip && -z ${WIN_MAPPED[$strip]:-} ]] || e2e_fail "the strip is still shown after the win"
+[[ "${WIN_W[$strip]} ${WIN_H[$strip]}" == "$STRIP_W $STRIP_H" ]] ||
+    e2e_fail "the strip was ${WIN_W[$strip]} x ${WIN_H[$strip]}, not $STRIP_W x $STRIP_H"
+[[ "${WIN_W[$box]} ${WIN_H[$box]}" == "$BOX_W $BOX_H" ]] ||
+    e2e_fail "the answer box was ${WIN_W[$box]} x ${WIN_H[$box]}, not $BOX_W x $BOX_H"
+[[ "${WIN_W[$message]} ${WIN_H[$message]}" == "$MESSAGE_W $MESSAGE_H" ]] ||
+    e2e_fail "the message is ${WIN_W[$message]} x ${WIN_H[$message]}, not $MESSAGE_W x $MESSAGE_H"
 [[ -n $box && -z ${WIN_MAPPED[$box]:-} ]] || e2e_fail "the answer box is still shown after the win"
 ((WIN_Y[$message] + MESSAGE_H == STRIP_TOP)) ||
     e2e_fail "the message's bottom is at y $((WIN_Y[$message] + MESSAGE_H)), not on the strip's top ($STRIP_TOP)"

@@ -11,7 +11,7 @@
 # defeat). Runs on a desktop of run-desktop.sh, whose X server it kills.
 place=$1
 shift
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../support/session_lib.sh"
 source "$(dirname "$0")/hostile_lib.sh"
 
 server_pid=$(e2e_x_server_pid) || e2e_fail "cannot tell which process serves DISPLAY $DISPLAY"
@@ -19,18 +19,12 @@ server_pid=$(e2e_x_server_pid) || e2e_fail "cannot tell which process serves DIS
 # step, with room for a loaded machine.
 readonly PROMPT_SECONDS=1
 
-box= strip= center= message=
-watch_event() {
-    [[ $EV_KIND == map ]] || return 0
-    if e2e_is VPQ $BOX_W $BOX_H; then box=$EV_WIN; fi
-    if e2e_is VPQ $STRIP_W $STRIP_H; then strip=$EV_WIN; fi
-    if e2e_is CENTER; then
-        center=$EV_WIN
-        [[ -n $any_answer ]] && xdotool key Return
-    fi
-    if e2e_is VPQ $MESSAGE_W $MESSAGE_H; then message=$EV_WIN; fi
+# answer_each_balloon: in any-answer play, Enter whenever a balloon shows.
+answer_each_balloon() {
+    [[ -n $any_answer && $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]] || return 0
+    xdotool key Return
 }
-e2e_on_event() { watch_event; }
+e2e_on_event() { answer_each_balloon; }
 
 # wait_for VARIABLE SECONDS WHAT: reads events until VARIABLE names a window.
 wait_for() {
@@ -39,7 +33,7 @@ wait_for() {
     until [[ -n ${!1} ]]; do
         e2e_next "$deadline" || e2e_fail "$3 within $2 s"
         [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before $3"
-        watch_event
+        answer_each_balloon
     done
 }
 
@@ -68,7 +62,7 @@ case $place in
         version=
         while [[ -z $version ]]; do
             e2e_next "$deadline" || e2e_fail "the menu's version entry opened no version box"
-            [[ $EV_KIND == map ]] && e2e_is バージョン情報 && version=$EV_WIN
+            [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == version ]] && version=$EV_WIN
         done
         ;;
     win_pause)

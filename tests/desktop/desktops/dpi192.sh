@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # A high-DPI screen: 2560 x 1600 at 192 dpi, announced to programs the usual
 # way (Xft.dpi in the resource database), with openbox and a taskbar as tall
 # as it would be there (60 pixels). The game shows as one picture twice as big.

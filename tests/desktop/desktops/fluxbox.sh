@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # fluxbox, its own toolbar hidden, with the tint2 taskbar at the bottom.
 desktop_summary="1280x800 at 96 dpi, fluxbox, tint2 panel at the bottom"
 desktop_start() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # IceWM with its own taskbar along the bottom.
 desktop_summary="1280x800 at 96 dpi, icewm and its own taskbar"
 desktop_start() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # GNOME's headless Wayland session: mutter as the Wayland compositor on a
 # virtual 1280 x 800 monitor, and its XWayland, on which the game runs. There
 # is no screen to read the root's pixels from, and no panel.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # GNOME's window manager on X11, with the tint2 taskbar.
 desktop_summary="1280x800 at 96 dpi, mutter --x11, tint2 panel at the bottom"
 desktop_start() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # openbox and the tint2 taskbar under the picom compositor with shadows on.
 desktop_summary="1280x800 at 96 dpi, openbox, tint2 panel, picom with shadows"
 desktop_start() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # A high-DPI screen scaled by Qt's own factor: 2560 x 1600, QT_SCALE_FACTOR=2 in
 # every program's environment, with openbox and a 60-pixel taskbar. The game
 # shows as one picture twice as big.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # A high-DPI screen as KDE on X11 announces it when scaling is on: 2560 x 1600,
 # QT_SCREEN_SCALE_FACTORS=2 in every program's environment, with openbox and a
 # 60-pixel taskbar. The game shows as one picture twice as big.

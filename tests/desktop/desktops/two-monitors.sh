@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # Two monitors of different sizes side by side on Xorg's dummy driver: the
 # primary 1920 x 1080 on the left, 1280 x 800 on its right, tops aligned, and
 # a 30-pixel tint2 taskbar along the bottom of each. The union work area ends

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # openbox with a tint2 taskbar at the top and another at the bottom: the work
 # area starts below the top one.
 desktop_summary="1280x800 at 96 dpi, openbox, tint2 panels at the top and at the bottom"

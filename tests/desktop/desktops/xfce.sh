@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets what session.sh reads, reads what it sets
 # Xfce: xfwm4 and xfce4-panel with the panel's own default layout, a panel along
 # the top and a dock panel at the bottom (the bottom one does not reserve its
 # strip). xfwm4 runs its own compositor, as it does by default.

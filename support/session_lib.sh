@@ -1,6 +1,10 @@
+# shellcheck shell=bash disable=SC2034  # sets what its drivers read
 # Shared by the end-to-end drivers; sourced, not run. The game runs under
 # vpq_shape_watch, whose event lines (see support/shape_watch.cpp) the driver reads
-# as they come, each read bounded by a deadline.
+# as they come, each read bounded by a deadline, and hands on to the judge
+# (vpq_judge serve, VPQ_JUDGE): which window plays which role, the turns, the
+# bursts and the heads are the judge's word, from the game's own sizes at the
+# desktop's scale. This file only starts, reads and asks.
 #
 # The driver is called as: DRIVER VPQ SHAPE_WATCH [SCREEN_READ SHAPE_DUMP BIND_KEYS]
 # (the last three are the test tools; a driver that needs none may leave them out).
@@ -11,13 +15,15 @@ if [[ $# -lt 2 ]]; then
     exit 2
 fi
 readonly VPQ=$1 SHAPE_WATCH=$2 SCREEN_READ=${3:-} SHAPE_DUMP=${4:-} BIND_KEYS=${5:-}
-for tool in xdotool; do
-    command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
-done
+command -v xdotool >/dev/null || { echo "e2e: xdotool is not installed" >&2; exit 2; }
+[[ -x ${VPQ_JUDGE:-} ]] || { echo "e2e: VPQ_JUDGE names no vpq_judge" >&2; exit 2; }
 
 e2e_scratch=$(mktemp -d)
 readonly e2e_log=$e2e_scratch/events.log
 e2e_watch_pid=
+e2e_watch_zero=0  # e2e_now at the watch's time 0
+e2e_partial=      # the start of a line that a read ran out of time in
+e2e_judge_pid=
 GAME_PID=
 GAME_STATUS=
 
@@ -36,10 +42,47 @@ e2e_stop() {
         wait "$e2e_watch_pid" 2>/dev/null || true
     fi
     e2e_watch_pid=
+    e2e_judge_stop
 }
 e2e_cleanup() {
     e2e_stop
     rm -rf "$e2e_scratch"
+}
+
+# e2e_judge_start: a new judge for a new game, and a new window table.
+e2e_judge_start() {
+    e2e_judge_stop
+    : >"$e2e_log"
+    WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=() WIN_ROLE=() WIN_SHOWN_AT=()
+    GAME_PID='' GAME_STATUS='' e2e_partial=
+    strip='' box='' center='' left='' right='' burst='' message='' version='' menu=
+    E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0 E2E_MESSAGES=0
+    rm -f "$e2e_scratch/judge.in" "$e2e_scratch/judge.out"
+    mkfifo "$e2e_scratch/judge.in" "$e2e_scratch/judge.out"
+    "$VPQ_JUDGE" serve <"$e2e_scratch/judge.in" >"$e2e_scratch/judge.out" &
+    e2e_judge_pid=$!
+    exec {e2e_judge_w}>"$e2e_scratch/judge.in" {e2e_judge_r}<"$e2e_scratch/judge.out"
+}
+e2e_judge_stop() {
+    [[ -n $e2e_judge_pid ]] || return 0
+    exec {e2e_judge_w}>&- {e2e_judge_r}<&-
+    wait "$e2e_judge_pid" 2>/dev/null || true
+    e2e_judge_pid=
+}
+# e2e_ask QUESTION...: the judge's one-line answer (vpq_judge serve).
+e2e_ask() {
+    local answer
+    printf '%s\n' "$*" >&"$e2e_judge_w"
+    IFS= read -r -t 10 -u "$e2e_judge_r" answer || e2e_fail "the judge did not answer \"$*\""
+    printf '%s\n' "$answer"
+}
+# The roles (strip, box, center, left, right, burst, message, version, menu: the
+# latest window of each) and the turns (E2E_BALLOONS, E2E_KILLS, E2E_TIMEOUTS,
+# E2E_BURSTS, E2E_BURSTS_OWED, E2E_MESSAGES), as the judge has them now.
+e2e_judge_refresh() {
+    local roles turns
+    roles=$(e2e_ask roles) turns=$(e2e_ask turns)
+    eval "$roles $turns"  # the judge's answers are plain assignments
 }
 trap e2e_cleanup EXIT
 
@@ -73,18 +116,17 @@ e2e_fail() {
 }
 e2e_note() { echo "e2e: $*" >&2; }
 
-# Window table, filled from the map lines: name and size of every client window.
-declare -A WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=()
+# Window table, filled from the map lines: name and size of every client window,
+# the role the judge gives it and when it was last shown (as e2e_now tells
+# time, from the watch's own time of the event).
+declare -A WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=() WIN_ROLE=() WIN_SHOWN_AT=()
 
 # e2e_start ARGS...: starts the game with ARGS under the watch (a new log, a new
 # window table).
 e2e_start() {
-    : >"$e2e_log"
-    WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=()
-    GAME_PID= GAME_STATUS=
-    E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0
-    e2e_turn_pending=
+    e2e_judge_start
     coproc E2E_WATCH { exec "$SHAPE_WATCH" --exec "$VPQ" "$@" 2>&1; }
+    # shellcheck disable=SC2153  # coproc sets it
     e2e_watch_pid=$E2E_WATCH_PID
     exec {e2e_in}<&"${E2E_WATCH[0]}"
     local deadline
@@ -101,11 +143,18 @@ e2e_start() {
 # e2e_next DEADLINE: reads the next event into EV (fields), EV_KIND and EV_WIN;
 # false at the deadline or when the watch has ended.
 e2e_next() {
-    local line left
-    left=$(e2e_left "$1")
-    [[ $left == 0.000000 ]] && return 1
-    IFS= read -r -t "$left" -u "$e2e_in" line || return 1
+    local line time_left
+    time_left=$(e2e_left "$1")
+    [[ $time_left == 0.000000 ]] && return 1
+    # A read that times out mid-line keeps what it read: the rest comes next.
+    if IFS= read -r -t "$time_left" -u "$e2e_in" line; then
+        line=$e2e_partial$line e2e_partial=
+    else
+        (($? > 128)) && e2e_partial+=$line
+        return 1
+    fi
     printf '%s\n' "$line" >>"$e2e_log"
+    printf '%s\n' "$line" >&"$e2e_judge_w"
     read -r -a EV <<<"$line"
     EV_KIND=${EV[1]:-}
     EV_WIN=${EV[2]:-}
@@ -118,6 +167,7 @@ e2e_next() {
             WIN_NAME[$EV_WIN]=${line#* * * * * * * * }
             [[ ${#EV[@]} -le 8 ]] && WIN_NAME[$EV_WIN]=
             WIN_MAPPED[$EV_WIN]=1
+            WIN_SHOWN_AT[$EV_WIN]=$((e2e_watch_zero + 10#${EV[0]/./}))
             ;;
         configure)
             WIN_X[$EV_WIN]=${EV[3]}
@@ -127,6 +177,14 @@ e2e_next() {
             ;;
         unmap | destroy) WIN_MAPPED[$EV_WIN]= ;;
         exit) GAME_STATUS=${EV[2]} ;;
+        started) e2e_watch_zero=$(($(e2e_now) - 10#${EV[0]/./})) ;;
+    esac
+    case $EV_KIND in
+        map)
+            WIN_ROLE[$EV_WIN]=$(e2e_ask role "$EV_WIN")
+            e2e_judge_refresh
+            ;;
+        unmap | destroy) e2e_judge_refresh ;;
     esac
     return 0
 }
@@ -141,88 +199,17 @@ e2e_events_for() {
     done
 }
 
-# What the event is about, by the game's windows' names and sizes.
-e2e_is() {  # e2e_is NAME [W H]: the event's window has this name (and size)
-    [[ ${WIN_NAME[$EV_WIN]:-} == "$1" ]] || return 1
-    [[ $# -lt 3 ]] || [[ ${WIN_W[$EV_WIN]:-} == "$2" && ${WIN_H[$EV_WIN]:-} == "$3" ]]
-}
-# The game's sizes in the desktop's pixels: the desktop runner tells its scale,
-# its stage (the primary monitor) and that monitor's taskbar top.
-readonly E2E_SCALE=${VPQ_DESKTOP_SCALE:-1}
+# The game's sizes in the desktop's pixels (STRIP_W, STRIP_H, STRIP_TOP, BOX_W,
+# BOX_H, FIELD, MESSAGE_W, MESSAGE_H...), from its own art at the scale the
+# desktop runner tells, with the stage (the primary monitor) and its taskbar top.
+eval "$("$VPQ_JUDGE" sizes)"
+readonly E2E_SCALE=$SCALE
 read -r E2E_STAGE_X E2E_STAGE_Y E2E_STAGE_W E2E_STAGE_H <<<"${VPQ_DESKTOP_STAGE:-0 0 1280 800}"
 readonly E2E_STAGE_X E2E_STAGE_Y E2E_STAGE_W E2E_STAGE_H E2E_TASKBAR_TOP=${VPQ_DESKTOP_TASKBAR_TOP:-770}
-readonly STRIP_W=$E2E_STAGE_W STRIP_H=$((33 * E2E_SCALE)) STRIP_TOP=$((E2E_TASKBAR_TOP - 33 * E2E_SCALE))
-readonly MESSAGE_W=$((245 * E2E_SCALE)) MESSAGE_H=$((43 * E2E_SCALE))
-readonly BOX_W=$((110 * E2E_SCALE)) BOX_H=$((47 * E2E_SCALE))
+readonly STRIP_X STRIP_W STRIP_H STRIP_TOP MESSAGE_W MESSAGE_H BOX_W BOX_H FIELD PIECE_H
 
-# The game's window with this name and size that is mapped now (empty if none).
-e2e_window() {
-    local win
-    for win in "${!WIN_MAPPED[@]}"; do
-        [[ -n ${WIN_MAPPED[$win]} && ${WIN_NAME[$win]:-} == "$1" ]] || continue
-        [[ $# -lt 3 || (${WIN_W[$win]} == "$2" && ${WIN_H[$win]} == "$3") ]] || continue
-        echo "$win"
-        return 0
-    done
-}
-
-# The turns of the game, as the X server shows them, counted by e2e_track (call it
-# for every event). A balloon (its centre piece) that goes while the answer box
-# stays ended its turn: by a right answer when the strip is hidden right after
-# it (the answer hides the strip until the next frame), else by its timeout,
-# which the next balloon or the end of play shows. A right answer sets off a
-# burst (a Form2 window is mapped) when its burst point, the middle of the speaker,
-# lies on the screen; a speaker half beyond an edge explodes unseen (within two
-# pixels of an edge either may happen: the balloon tells the place to a pixel).
-E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0
-e2e_turn_pending= e2e_burst_x=
-e2e_track() {
-    case $EV_KIND in
-        map)
-            if e2e_is CENTER; then
-                e2e_settle_turn
-                E2E_BALLOONS=$((E2E_BALLOONS + 1))
-            elif e2e_is Form2; then
-                E2E_BURSTS=$((E2E_BURSTS + 1))
-            fi
-            ;;
-        unmap)
-            if [[ ${WIN_NAME[$EV_WIN]:-} == CENTER && -n $(e2e_window VPQ $BOX_W $BOX_H) ]]; then
-                e2e_turn_pending=1
-                e2e_burst_x=$(e2e_speaker_middle)
-            elif [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]} == "$STRIP_W" && -n $e2e_turn_pending ]]; then
-                e2e_turn_pending=
-                E2E_KILLS=$((E2E_KILLS + 1))
-                local on_stage=$((e2e_burst_x - E2E_STAGE_X)) edge=$((2 * E2E_SCALE))
-                ((on_stage < edge || on_stage > STRIP_W - edge - 1)) || E2E_BURSTS_OWED=$((E2E_BURSTS_OWED + 1))
-            elif [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]} == "$BOX_W" ]]; then
-                e2e_settle_turn
-            fi
-            ;;
-    esac
-}
-e2e_settle_turn() {
-    [[ -n $e2e_turn_pending ]] && E2E_TIMEOUTS=$((E2E_TIMEOUTS + 1))
-    e2e_turn_pending=
-}
-# The speaker's middle in root pixels, from the balloon's end pieces: the tail
-# piece (8 pixels wide) is on the speaker's side, which touches the figure.
-e2e_speaker_middle() {
-    local left right
-    left=$(e2e_window_any LEFT) right=$(e2e_window_any RIGHT)
-    if [[ ${WIN_W[$left]:-0} == $((8 * E2E_SCALE)) ]]; then
-        echo $((WIN_X[$left] - 16 * E2E_SCALE))
-    else
-        echo $((WIN_X[$right] + WIN_W[$right] + 16 * E2E_SCALE))
-    fi
-}
-# The game's window with this name, mapped or not (empty if none yet).
-e2e_window_any() {
-    local win
-    for win in "${!WIN_NAME[@]}"; do
-        [[ ${WIN_NAME[$win]} == "$1" ]] && { echo "$win"; return 0; }
-    done
-}
+# e2e_is_menu: the event maps one of the game's pop-up menus.
+e2e_is_menu() { [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == menu ]]; }
 
 # e2e_wait_exit SECONDS: the game's exit status, or a failure when it does not
 # end in time.
@@ -233,28 +220,11 @@ e2e_wait_exit() {
     [[ -n $GAME_STATUS ]] || e2e_fail "the game did not end within $1 s"
 }
 
-# e2e_heads WINDOW: how many zombies stand in the strip, counted by their heads.
-# A standing figure has nothing but its head in rows 0 to 6, at most 8 pixels
-# wide, so the columns those rows cover fall into runs, a run of width w holding
-# at least ceil(w / 8) heads (exactly that unless two heads coincide). Figures
-# still rising, or with their head beyond a screen edge, are not counted.
-e2e_heads() {
-    local rects
-    rects=$("$SHAPE_DUMP" "$1") || e2e_fail "cannot read the strip's shape"
-    awk <<<"$rects" '
-        $1 == "rect" && $3 < 7 && $3 + $5 > 0 {
-            for (x = $2; x < $2 + $4; ++x) if (x >= 0 && x < 1280) ink[x] = 1
-        }
-        END {
-            heads = 0; run = 0
-            for (x = 0; x <= 1280; ++x) {
-                if (x < 1280 && ink[x]) { ++run; continue }
-                if (run) heads += int((run + 7) / 8)
-                run = 0
-            }
-            print heads
-        }'
-}
+# e2e_heads STRIP: how many zombies stand in the strip, counted by their heads.
+e2e_heads() { e2e_ask heads "$1"; }
+# e2e_head STRIP: "X Y", a whole head's middle in root pixels, one at random;
+# empty if none stands wholly on the screen.
+e2e_head() { e2e_ask head "$1"; }
 
 # e2e_wait_colour WINDOW SECONDS CHECK: true once the colour the window shows (the
 # colour most of its shape has) passes CHECK, a function given R G B; E2E_COLOUR

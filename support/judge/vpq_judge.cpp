@@ -1,0 +1,308 @@
+// vpq_judge: what an end-to-end game concludes from the X server, judged from
+// the game's own art and sizes at the desktop's scale (VPQ_DESKTOP_SCALE,
+// VPQ_DESKTOP_STAGE, VPQ_DESKTOP_TASKBAR_TOP, as the desktop runner tells them).
+// LOG is the event log of vpq_shape_watch, which may still be growing.
+//
+//   vpq_judge sizes                 the game's sizes as shell assignments
+//   vpq_judge roles LOG             the windows by role as shell assignments
+//                                   (strip=0x... box= center= left= right= burst=
+//                                   message= version= menu=; empty if never shown)
+//   vpq_judge turns LOG             the turns as shell assignments (E2E_BALLOONS=
+//                                   E2E_KILLS= E2E_TIMEOUTS= E2E_BURSTS=
+//                                   E2E_BURSTS_OWED= E2E_MESSAGES=)
+//   vpq_judge burst LOG [N]         burst N (1 the first; the latest without N):
+//                                   "WIN X Y W H START_X START_Y SPEAKER_X"
+//   vpq_judge covered LOG WIN       other programs' windows over WIN; status 1 if any
+//   vpq_judge heads STRIP           how many zombies stand in the strip
+//   vpq_judge head STRIP            "X Y": a whole head's middle in root pixels,
+//                                   one of them at random; status 1 if none
+//   vpq_judge serve                 a judge that a script feeds the watch's lines
+//       to as it reads them, on standard input: a line that starts with a time
+//       is an event (no answer); any other is a question, answered with one
+//       line at once: roles, turns (E2E_BALLOONS=... as shell assignments),
+//       role WIN, burst [N], speaker, covered WIN, heads STRIP, head STRIP (an
+//       empty line when there is none)
+//   vpq_judge wait SECONDS LOG CONDITION [ARG]
+//       until CONDITION holds: balloon (its three pieces shown), answered N,
+//       timeouts N, burst N (N bursts with their first outline), message, exit
+//       (prints the status), shown WIN, hidden WIN. Status 1 at the deadline,
+//       saying what it saw.
+//
+// Exit status: 0 yes, 1 no, 2 bad usage or no display.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "judge/deadline.h"
+#include "judge/game_log.h"
+#include "judge/heads.h"
+#include "judge/log_follower.h"
+#include "x_probe.h"
+
+namespace {
+
+using judge::eRole;
+
+int Usage() {
+    std::fprintf(
+        stderr,
+        "usage: vpq_judge sizes | serve | roles LOG | turns LOG | burst LOG [N] | covered LOG "
+        "WIN | heads STRIP | head STRIP | wait SECONDS LOG CONDITION [ARG]\n");
+    return 2;
+}
+
+std::string Hex(uint32_t id) {
+    char s[16];
+    std::snprintf(s, sizeof s, "0x%x", id);
+    return s;
+}
+
+uint32_t WindowArg(const char* s) {
+    return static_cast<uint32_t>(std::strtoul(s, nullptr, 0));
+}
+
+// The roles on one line, as the scripts name their variables.
+std::string RolesLine(const judge::GameLog& log) {
+    const std::pair<const char*, eRole> roles[] = {{"strip", eRole::kStrip},
+                                                   {"box", eRole::kBox},
+                                                   {"center", eRole::kBalloonCentre},
+                                                   {"left", eRole::kBalloonLeft},
+                                                   {"right", eRole::kBalloonRight},
+                                                   {"burst", eRole::kBurst},
+                                                   {"message", eRole::kMessage},
+                                                   {"version", eRole::kVersionBox},
+                                                   {"menu", eRole::kMenu}};
+    std::string sLine;
+    for (auto [name, role] : roles) {
+        const uint32_t id = log.WindowOf(role);
+        sLine += std::string(sLine.empty() ? "" : " ") + name + "=" + (id ? Hex(id) : "");
+    }
+    return sLine;
+}
+
+std::string TurnsLine(const judge::GameLog& log) {
+    const judge::tTurns& t = log.Turns();
+    return "E2E_BALLOONS=" + std::to_string(t.nBalloons) +
+           " E2E_KILLS=" + std::to_string(t.nAnswered) +
+           " E2E_TIMEOUTS=" + std::to_string(t.nTimeouts) +
+           " E2E_BURSTS=" + std::to_string(log.Bursts().size()) +
+           " E2E_BURSTS_OWED=" + std::to_string(t.nBurstsOwed) +
+           " E2E_MESSAGES=" + std::to_string(t.nMessages);
+}
+
+void PrintRoles(const judge::GameLog& log) {
+    std::printf("%s\n", RolesLine(log).c_str());
+}
+
+void PrintTurns(const judge::GameLog& log) {
+    std::printf("%s\n", TurnsLine(log).c_str());
+}
+
+// Empty when there is no such burst, or it has no outline yet.
+std::string BurstLine(const judge::GameLog& log, std::size_t nIndex) {
+    const auto& bursts = log.Bursts();
+    if (bursts.empty() || nIndex > bursts.size())
+        return "";
+    const judge::tBurst& b = bursts[nIndex == 0 ? bursts.size() - 1 : nIndex - 1];
+    const auto start = b.Start();
+    if (!start)
+        return "";
+    char s[160];
+    std::snprintf(s, sizeof s, "%s %d %d %d %d %d %d %d", Hex(b.window).c_str(), b.rect.x, b.rect.y,
+                  b.rect.width, b.rect.height, start->first, start->second, b.nSpeakerMiddle);
+    return s;
+}
+
+int PrintBurst(const judge::GameLog& log, std::size_t nIndex) {
+    const std::string sLine = BurstLine(log, nIndex);
+    if (sLine.empty())
+        return 1;
+    std::printf("%s\n", sLine.c_str());
+    return 0;
+}
+
+std::string CoveredLine(const judge::GameLog& log, uint32_t id) {
+    std::string sLine;
+    for (uint32_t over : log.ForeignOver(id)) {
+        const judge::tWindow* w = log.Window(over);
+        char s[160];
+        std::snprintf(s, sizeof s, "%s%s %dx%d+%d+%d \"%s\"", sLine.empty() ? "" : ", ",
+                      Hex(over).c_str(), w->rect.width, w->rect.height, w->rect.x, w->rect.y,
+                      w->sName.c_str());
+        sLine += s;
+    }
+    return sLine;
+}
+
+std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
+    xprobe::XProbe probe;
+    if (!probe.Connected()) {
+        std::fprintf(stderr, "vpq_judge: no display\n");
+        std::exit(2);
+    }
+    const auto shape = probe.BoundingShape(strip);
+    const auto geometry = probe.RootGeometry(strip);
+    if (!shape || !geometry) {
+        std::fprintf(stderr, "vpq_judge: no window %s\n", Hex(strip).c_str());
+        std::exit(1);
+    }
+    std::vector<judge::tRect> rects;
+    for (const xprobe::Rect& r : shape->rects) rects.push_back({r.x, r.y, r.width, r.height});
+    std::vector<judge::tHead> heads = judge::FindHeads(rects, geometry->width, nScale);
+    for (judge::tHead& h : heads) h.x += geometry->x, h.y += geometry->y;
+    return heads;
+}
+
+// A whole head's middle, one of them at random, and none that another
+// program's window (a dock) lies over, when the log tells them; empty if none.
+std::string HeadLine(uint32_t strip, int32_t nScale, const judge::GameLog* log = nullptr) {
+    std::vector<judge::tHead> whole;
+    for (const judge::tHead& h : HeadsOnScreen(strip, nScale))
+        if (h.bWhole && !(log && log->ForeignAt(h.x, h.y)))
+            whole.push_back(h);
+    if (whole.empty())
+        return "";
+    static std::mt19937 random{std::random_device{}()};
+    const judge::tHead& h =
+        whole[std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random)];
+    return std::to_string(h.x) + " " + std::to_string(h.y);
+}
+
+int Serve(const judge::tDesktop& desktop) {
+    judge::GameLog log(desktop);
+    for (std::string sLine; std::getline(std::cin, sLine);) {
+        if (!sLine.empty() && sLine[0] >= '0' && sLine[0] <= '9') {
+            log.Add(sLine);
+            continue;
+        }
+        std::istringstream in(sLine);
+        std::string sQuestion, sArg;
+        in >> sQuestion >> sArg;
+        std::string sAnswer;
+        if (sQuestion == "roles")
+            sAnswer = RolesLine(log);
+        else if (sQuestion == "turns")
+            sAnswer = TurnsLine(log);
+        else if (sQuestion == "role") {
+            const judge::tWindow* w = log.Window(WindowArg(sArg.c_str()));
+            sAnswer = w ? judge::RoleName(w->role) : "";
+        } else if (sQuestion == "burst")
+            sAnswer = BurstLine(log, sArg.empty() ? 0 : std::strtoul(sArg.c_str(), nullptr, 10));
+        else if (sQuestion == "speaker") {
+            const auto nMiddle = log.SpeakerMiddle();
+            sAnswer = nMiddle ? std::to_string(*nMiddle) : "";
+        } else if (sQuestion == "covered")
+            sAnswer = CoveredLine(log, WindowArg(sArg.c_str()));
+        else if (sQuestion == "heads")
+            sAnswer = std::to_string(HeadsOnScreen(WindowArg(sArg.c_str()), desktop.nScale).size());
+        else if (sQuestion == "head")
+            sAnswer = HeadLine(WindowArg(sArg.c_str()), desktop.nScale, &log);
+        else
+            sAnswer = "? " + sLine;
+        std::cout << sAnswer << std::endl;
+    }
+    return 0;
+}
+
+// The condition of a wait, asked of the log as it grows.
+bool Holds(const judge::GameLog& log, const std::string& sCondition, const char* sArg) {
+    const int n = sArg ? std::atoi(sArg) : 1;
+    if (sCondition == "balloon")
+        return log.BalloonShown();
+    if (sCondition == "answered")
+        return log.Turns().nAnswered >= n;
+    if (sCondition == "timeouts")
+        return log.Turns().nTimeouts >= n;
+    if (sCondition == "burst") {
+        const auto& bursts = log.Bursts();
+        return static_cast<int>(bursts.size()) >= n &&
+               bursts[static_cast<std::size_t>(n - 1)].outline.has_value();
+    }
+    if (sCondition == "message")
+        return log.Turns().nMessages > 0;
+    if (sCondition == "exit")
+        return log.ExitStatus().has_value();
+    if (sCondition == "shown")
+        return sArg && log.Mapped(WindowArg(sArg));
+    if (sCondition == "hidden")
+        return sArg && !log.Mapped(WindowArg(sArg));
+    std::fprintf(stderr, "vpq_judge: no condition %s\n", sCondition.c_str());
+    std::exit(2);
+}
+
+int Wait(double nSeconds, const std::string& sLog, const std::string& sCondition,
+         const char* sArg) {
+    judge::GameLog log(judge::DesktopFromEnvironment());
+    judge::LogFollower follower(sLog, log);
+    const auto deadline =
+        judge::tClock::now() + std::chrono::duration_cast<judge::tClock::duration>(
+                                   std::chrono::duration<double>(nSeconds));
+    const bool bHeld = judge::WaitUntil(deadline, [&] {
+        follower.ReadOn();
+        return Holds(log, sCondition, sArg);
+    });
+    if (bHeld && sCondition == "exit")
+        std::printf("%d\n", *log.ExitStatus());
+    if (!bHeld) {
+        std::printf("no %s%s%s within %g s: ", sCondition.c_str(), sArg ? " " : "",
+                    sArg ? sArg : "", nSeconds);
+        PrintTurns(log);
+    }
+    return bHeld ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return Usage();
+    const std::string sCommand = argv[1];
+    const judge::tDesktop desktop = judge::DesktopFromEnvironment();
+    if (sCommand == "sizes") {
+        std::fputs(judge::ShellAssignments(judge::GameSizes(desktop)).c_str(), stdout);
+        return 0;
+    }
+    if ((sCommand == "heads" || sCommand == "head") && argc == 3) {
+        if (sCommand == "heads") {
+            std::printf("%zu\n", HeadsOnScreen(WindowArg(argv[2]), desktop.nScale).size());
+            return 0;
+        }
+        const std::string sHead = HeadLine(WindowArg(argv[2]), desktop.nScale);
+        if (sHead.empty())
+            return 1;
+        std::printf("%s\n", sHead.c_str());
+        return 0;
+    }
+    if (sCommand == "serve" && argc == 2)
+        return Serve(desktop);
+    if (sCommand == "wait" && (argc == 5 || argc == 6))
+        return Wait(std::atof(argv[2]), argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
+    if (argc < 3)
+        return Usage();
+    const judge::GameLog log = judge::ReadLog(argv[2], desktop);
+    if (sCommand == "roles" && argc == 3) {
+        PrintRoles(log);
+        return 0;
+    }
+    if (sCommand == "turns" && argc == 3) {
+        PrintTurns(log);
+        return 0;
+    }
+    if (sCommand == "burst" && (argc == 3 || argc == 4))
+        return PrintBurst(log, argc == 4 ? std::strtoul(argv[3], nullptr, 10) : 0);
+    if (sCommand == "covered" && argc == 4) {
+        const auto over = log.ForeignOver(WindowArg(argv[3]));
+        for (uint32_t id : over) {
+            const judge::tWindow* w = log.Window(id);
+            std::printf("%s %dx%d+%d+%d \"%s\"\n", Hex(id).c_str(), w->rect.width, w->rect.height,
+                        w->rect.x, w->rect.y, w->sName.c_str());
+        }
+        return over.empty() ? 0 : 1;
+    }
+    return Usage();
+}
