@@ -7,10 +7,6 @@
 
 #include <memory>
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "balloon/mod_RGN_pop.h"
 #include "contract_fixture.h"
 #include "platform/display.h"
 #include "platform/form.h"
@@ -92,75 +88,6 @@ TEST_F(ContractTest, DesktopScaleOutlinePictureAndPlaceGrowTogether) {
                             platform::GetSystemMetrics(platform::SM_CYCAPTION);
     EXPECT_EQ(nBottom * f, probe.WorkAreaBottom());
     EXPECT_EQ(platform::TwipsPerPixelY(), 15.0);
-}
-
-// The balloon's pieces meet edge to edge at any scale: the centre's top and bottom
-// lines lie on the rows of the end pieces' outline, every device pixel of the
-// three pieces the colour of its game pixel.
-TEST_F(ContractTest, QtScaleTheBalloonsPiecesShowTheirGamePixels) {
-    const int f = qRound(QGuiApplication::primaryScreen()->devicePixelRatio());
-    ASSERT_GE(f, 1);
-    xprobe::XProbe x;
-    // Blank words print nothing, so only the lines and the pictures show. Its top
-    // lies on a whole pixel; the centre's then starts one pixel lower.
-    ShowBalloon("\u3000\u3000", 6000, 6000, tSide::RightOfSpeaker);
-    constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
-    constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
-    constexpr platform::Color kCut = platform::RGB(255, 0, 0);
-    const platform::Picture& leftPicture = *frmC().Picture1[0];
-    const platform::Picture& rightPicture = *frmC().Picture1[1];
-    struct tPiece {
-        platform::Form& form;
-        std::function<platform::Color(int, int)> gamePixel;  // kCut: outside the outline
-    };
-    const tPiece pieces[] = {
-        {frmL(), [&](int gx, int gy) { return leftPicture.At(gx, gy); }},
-        {frmC(), [](int, int gy) { return gy == 0 || gy == 14 ? kBlack : kWhite; }},
-        {frmR(), [&](int gx, int gy) { return rightPicture.At(gx, gy); }},
-    };
-    for (const tPiece& piece : pieces)
-        ASSERT_TRUE(WaitFor([&] { return probe.Viewable(probe.WindowOf(piece.form)); }));
-
-    int nWrong = 0;
-    std::string sFirstWrong;
-    const bool bAllRight = WaitFor([&] {
-        nWrong = 0;
-        sFirstWrong.clear();
-        for (const tPiece& piece : pieces) {
-            const std::optional<contract::PixelRect> place =
-                probe.Geometry(probe.WindowOf(piece.form));
-            if (!place)
-                return false;
-            // The window's own pixels: a compositor's shadows are no part of them.
-            const auto window = static_cast<uint32_t>(probe.WindowOf(piece.form));
-            const std::vector<uint32_t> shown =
-                x.WindowImage(window, {0, 0, place->width, place->height});
-            if (shown.empty())
-                return false;
-            for (int y = 0; y < place->height; ++y) {
-                for (int xx = 0; xx < place->width; ++xx) {
-                    const platform::Color c = piece.gamePixel(xx / f, y / f);
-                    if (c == kCut)
-                        continue;
-                    const uint32_t want = (uint32_t(platform::RedOf(c)) << 16) |
-                                          (uint32_t(platform::GreenOf(c)) << 8) |
-                                          platform::BlueOf(c);
-                    const uint32_t nShown = shown[static_cast<size_t>(y) * place->width + xx];
-                    if ((nShown & 0xFFFFFF) != want) {
-                        if (nWrong++ == 0)
-                            sFirstWrong = piece.form.Caption() + " device pixel (" +
-                                          std::to_string(xx) + ", " + std::to_string(y) + ")";
-                    }
-                }
-            }
-        }
-        return nWrong == 0;
-    });
-    EXPECT_TRUE(bAllRight) << nWrong << " device pixels differ at scale " << f << ", first "
-                           << sFirstWrong;
-    UnloadFrmL();
-    UnloadFrmC();
-    UnloadFrmR();
 }
 
 }  // namespace

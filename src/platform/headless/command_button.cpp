@@ -43,7 +43,7 @@ namespace platform::headless {
 bool FocusOnShownDialog() {
     const CommandButton* button = Live().buttons.Find(Live().nFocusId);
     const Form* form = button != nullptr ? Live().forms.Find(button->impl().nFormId) : nullptr;
-    return form != nullptr && form->impl().bVisible && form->impl().style == FormStyle::FixedDialog;
+    return form != nullptr && form->impl().bVisible && form->Style() == FormStyle::FixedDialog;
 }
 
 CommandButtonState Inspect(const CommandButton& button) {
