@@ -31,8 +31,8 @@ root=$mounts/root
 # name on the entry's Exec line, from a player's PATH.
 launcher=$mounts/vpq
 set -- "$launcher" "$@"
-# shellcheck source=SCRIPTDIR/../e2e/lib.sh
-source "$here/../e2e/lib.sh"
+# shellcheck source=SCRIPTDIR/../../support/session_lib.sh
+source "$here/../../support/session_lib.sh"
 unmount_all() {
     e2e_cleanup
     fresh_root_unmount "$mounts"
@@ -89,21 +89,19 @@ LAUNCH
 chmod +x "$launcher"
 
 e2e_start x
-strip='' burst=''
 deadline=$(e2e_after 90)
 while [[ -z $strip || -z $burst ]]; do
     e2e_next "$deadline" ||
         e2e_fail "within 90 s: strip ${strip:-not seen}, $E2E_BALLOONS balloons, $E2E_BURSTS bursts"
     [[ -z $GAME_STATUS ]] || e2e_fail "the installed game ended (status $GAME_STATUS) during play"
-    e2e_track
     [[ $EV_KIND == map ]] || continue
-    if e2e_is VPQ "$STRIP_W" "$STRIP_H"; then
-        [[ ${WIN_Y[$EV_WIN]} == "$STRIP_TOP" ]] ||
-            e2e_fail "the strip lies at y ${WIN_Y[$EV_WIN]}, not on the taskbar's top edge ($STRIP_TOP)"
-        strip=$EV_WIN
-    fi
-    if e2e_is CENTER; then xdotool key Return; fi
-    if e2e_is Form2; then burst=$EV_WIN; fi
+    case ${WIN_ROLE[$EV_WIN]:-} in
+        strip)
+            [[ ${WIN_Y[$EV_WIN]} == "$STRIP_TOP" ]] ||
+                e2e_fail "the strip lies at y ${WIN_Y[$EV_WIN]}, not on the taskbar's top edge ($STRIP_TOP)"
+            ;;
+        center) xdotool key Return ;;
+    esac
 done
 e2e_note "the installed game showed the strip at y $STRIP_TOP and a burst after $E2E_BALLOONS balloons"
 if [[ -n ${E2E_SHOT_DIR:-} ]]; then import -window root "$E2E_SHOT_DIR/package-install.png" 2>/dev/null || true; fi
