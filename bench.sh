@@ -173,10 +173,10 @@ if [[ $mode == win32 ]]; then
         "$l:play:Linux build, any-answer play ($(value "$l" bursts) bursts)"; do
         file=${entry%%:*} rest=${entry#*:}
         key=${rest%%:*}
-        awk -v name="${rest#*:}" -v own="$(value "$file" ${key}_own)" \
-            -v server="$(value "$file" ${key}_wineserver)" -v wine="$(value "$file" ${key}_wine)" \
-            -v x="$(value "$file" ${key}_xvfb)" -v wm="$(value "$file" ${key}_wm)" \
-            -v whole="$(value "$file" ${key}_whole)" -v floor="$replay_whole" 'BEGIN {
+        awk -v name="${rest#*:}" -v own="$(value "$file" "${key}_own")" \
+            -v server="$(value "$file" "${key}_wineserver")" -v wine="$(value "$file" "${key}_wine")" \
+            -v x="$(value "$file" "${key}_xvfb")" -v wm="$(value "$file" "${key}_wm")" \
+            -v whole="$(value "$file" "${key}_whole")" -v floor="$replay_whole" 'BEGIN {
                 printf "| %s | %.2f | %s | %s | %.2f | %.2f | %.2f | %.2f × |\n", name, own,
                     server == "" ? "—" : sprintf("%.2f", server), wine == "" ? "—" : sprintf("%.2f", wine),
                     x, wm, whole, whole / floor }'
