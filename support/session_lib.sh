@@ -66,6 +66,9 @@ e2e_judge_start() {
 e2e_judge_stop() {
     [[ -n $e2e_judge_pid ]] || return 0
     exec {e2e_judge_w}>&- {e2e_judge_r}<&-
+    # A program the driver left running (xclip, holding the clipboard) may hold
+    # the judge's input open too: it is ended, not waited for.
+    kill "$e2e_judge_pid" 2>/dev/null || true
     wait "$e2e_judge_pid" 2>/dev/null || true
     e2e_judge_pid=
 }
