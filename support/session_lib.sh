@@ -66,6 +66,9 @@ e2e_judge_start() {
 e2e_judge_stop() {
     [[ -n $e2e_judge_pid ]] || return 0
     exec {e2e_judge_w}>&- {e2e_judge_r}<&-
+    # A program the driver left running (xclip, holding the clipboard) may hold
+    # the judge's input open too: it is ended, not waited for.
+    kill "$e2e_judge_pid" 2>/dev/null || true
     wait "$e2e_judge_pid" 2>/dev/null || true
     e2e_judge_pid=
 }
@@ -76,13 +79,16 @@ e2e_ask() {
     IFS= read -r -t 10 -u "$e2e_judge_r" answer || e2e_fail "the judge did not answer \"$*\""
     printf '%s\n' "$answer"
 }
-# The roles (strip, box, center, left, right, burst, message, version, menu: the
-# latest window of each) and the turns (E2E_BALLOONS, E2E_KILLS, E2E_TIMEOUTS,
-# E2E_BURSTS, E2E_BURSTS_OWED, E2E_MESSAGES), as the judge has them now.
+# e2e_judge_refresh WIN: the window's role (WIN_ROLE), the roles (strip, box,
+# center, left, right, burst, message, version, menu: the latest window of each)
+# and the turns (E2E_BALLOONS, E2E_KILLS, E2E_TIMEOUTS, E2E_BURSTS,
+# E2E_BURSTS_OWED, E2E_MESSAGES), as the judge has them now: one question, read
+# without a subshell, for every event that shows or hides a window.
 e2e_judge_refresh() {
-    local roles turns
-    roles=$(e2e_ask roles) turns=$(e2e_ask turns)
-    eval "$roles $turns"  # the judge's answers are plain assignments
+    local state
+    printf 'state %s\n' "$1" >&"$e2e_judge_w"
+    IFS= read -r -t 10 -u "$e2e_judge_r" state || e2e_fail "the judge did not answer about $1"
+    eval "$state"  # the judge's answer is plain assignments
 }
 trap e2e_cleanup EXIT
 
@@ -180,11 +186,7 @@ e2e_next() {
         started) e2e_watch_zero=$(($(e2e_now) - 10#${EV[0]/./})) ;;
     esac
     case $EV_KIND in
-        map)
-            WIN_ROLE[$EV_WIN]=$(e2e_ask role "$EV_WIN")
-            e2e_judge_refresh
-            ;;
-        unmap | destroy) e2e_judge_refresh ;;
+        map | unmap | destroy) e2e_judge_refresh "$EV_WIN" ;;
     esac
     return 0
 }

@@ -86,53 +86,113 @@ bool Fits(const Ink& ink, const tHeadPicture& head, int32_t nLeft) {
     return true;
 }
 
+// The places a head may lie (its left column) so that it covers the pixel and
+// lies wholly in the ink, with the picture it has there.
+struct tPlacement {
+    const tHeadPicture* head;
+    int32_t nLeft;
+};
+
+class HeadCover {
+  public:
+    HeadCover(const Ink& ink, const std::vector<tHeadPicture>& heads) : ink_(ink), heads_(heads) {}
+
+    // The fewest heads whose union is the ink of columns nFrom to nTo (one
+    // stretch of ink), ink no head explains (a figure still rising) left out.
+    std::vector<tPlacement> Fewest(int32_t nFrom, int32_t nTo) {
+        nFrom_ = nFrom, nTo_ = nTo;
+        std::vector<bool> explained(static_cast<std::size_t>((nTo - nFrom + 1) * kHeadRows));
+        best_.clear();
+        bFound_ = false;
+        nVisits_ = 0;
+        std::vector<tPlacement> chosen;
+        Search(explained, chosen);
+        return best_;
+    }
+
+  private:
+    std::vector<bool>::reference At(std::vector<bool>& e, int32_t x, int32_t y) {
+        return e[static_cast<std::size_t>(y * (nTo_ - nFrom_ + 1) + (x - nFrom_))];
+    }
+    bool Inside(int32_t x) const { return x >= nFrom_ && x <= nTo_; }
+
+    void Search(std::vector<bool>& explained, std::vector<tPlacement>& chosen) {
+        // A search that runs long keeps the best cover it found.
+        if ((bFound_ && chosen.size() >= best_.size()) || ++nVisits_ > kMostVisits)
+            return;
+        int32_t nX = -1, nY = 0;
+        for (int32_t x = nFrom_; x <= nTo_ && nX < 0; ++x)
+            for (int32_t y = 0; y < kHeadRows; ++y)
+                if (ink_.At(x, y) && !At(explained, x, y)) {
+                    nX = x, nY = y;
+                    break;
+                }
+        if (nX < 0) {
+            best_ = chosen;
+            bFound_ = true;
+            return;
+        }
+        bool bAny = false;
+        for (const tHeadPicture& head : heads_)
+            for (int32_t nLeft = nX; nLeft > nX - head.nWidth; --nLeft) {
+                if (!std::binary_search(head.pixels.begin(), head.pixels.end(),
+                                        std::pair{nX - nLeft, nY}) ||
+                    !Fits(ink_, head, nLeft))
+                    continue;
+                bAny = true;
+                std::vector<bool> next = explained;
+                for (auto [hx, hy] : head.pixels)
+                    if (Inside(nLeft + hx))
+                        At(next, nLeft + hx, hy) = true;
+                chosen.push_back({&head, nLeft});
+                Search(next, chosen);
+                chosen.pop_back();
+            }
+        if (!bAny) {
+            std::vector<bool> next = explained;
+            At(next, nX, nY) = true;  // no head's: a figure rising from the taskbar
+            Search(next, chosen);
+        }
+    }
+
+    static constexpr int kMostVisits = 200000;
+    const Ink& ink_;
+    const std::vector<tHeadPicture>& heads_;
+    int32_t nFrom_ = 0, nTo_ = 0;
+    std::vector<tPlacement> best_;
+    bool bFound_ = false;
+    int nVisits_ = 0;
+};
+
 }  // namespace
 
-// From left to right, the leftmost ink no head explains yet belongs to a head
-// that covers it; of those that fit, the one lying farthest right explains the
-// most ink to come (as in covering a line with intervals), so the count is the
-// fewest.
+// Stretch by stretch of ink (a head's columns are never apart), the fewest
+// heads that make up its ink.
 std::vector<tHead> FindHeads(const std::vector<tRect>& outline, int32_t nStripWidth,
                              int32_t nScale) {
     static const std::vector<tHeadPicture> kHeads = HeadPictures();
     const Ink ink(outline, nStripWidth, nScale);
-    std::vector<bool> explained(static_cast<std::size_t>(ink.Width() * kHeadRows));
-    auto Explained = [&](int32_t x, int32_t y) -> std::vector<bool>::reference {
-        return explained[static_cast<std::size_t>(y * ink.Width() + x)];
+    auto Inked = [&](int32_t x) {
+        for (int32_t y = 0; y < kHeadRows; ++y)
+            if (ink.At(x, y))
+                return true;
+        return false;
     };
+    HeadCover cover(ink, kHeads);
     std::vector<tHead> found;
-    for (int32_t x = 0; x < ink.Width(); ++x)
-        for (int32_t y = 0; y < kHeadRows; ++y) {
-            if (!ink.At(x, y) || Explained(x, y))
-                continue;
-            const tHeadPicture* best = nullptr;
-            int32_t nBestLeft = 0, nBestNew = 0;
-            for (const tHeadPicture& head : kHeads)
-                for (int32_t nLeft = x - head.nWidth + 1; nLeft <= x; ++nLeft) {
-                    const bool bCovers = std::binary_search(head.pixels.begin(), head.pixels.end(),
-                                                            std::pair{x - nLeft, y});
-                    if (!bCovers || !Fits(ink, head, nLeft))
-                        continue;
-                    int32_t nNew = 0;
-                    for (auto [hx, hy] : head.pixels)
-                        if (nLeft + hx >= 0 && nLeft + hx < ink.Width() &&
-                            !Explained(nLeft + hx, hy))
-                            ++nNew;
-                    if (!best || nLeft > nBestLeft || (nLeft == nBestLeft && nNew > nBestNew))
-                        best = &head, nBestLeft = nLeft, nBestNew = nNew;
-                }
-            if (!best) {
-                Explained(x, y) = true;  // no head's: a figure rising from the taskbar
-                continue;
-            }
-            for (auto [hx, hy] : best->pixels)
-                if (nBestLeft + hx >= 0 && nBestLeft + hx < ink.Width())
-                    Explained(nBestLeft + hx, hy) = true;
-            const bool bWhole = nBestLeft >= 0 && nBestLeft + best->nWidth <= ink.Width();
+    for (int32_t x = 0; x < ink.Width(); ++x) {
+        if (!Inked(x))
+            continue;
+        int32_t nTo = x;
+        while (nTo + 1 < ink.Width() && Inked(nTo + 1)) ++nTo;
+        for (const tPlacement& p : cover.Fewest(x, nTo)) {
+            const bool bWhole = p.nLeft >= 0 && p.nLeft + p.head->nWidth <= ink.Width();
             // Aimed at the head's middle, three rows down: inside every head.
-            found.push_back({(nBestLeft + best->nWidth / 2) * nScale + nScale / 2,
+            found.push_back({(p.nLeft + p.head->nWidth / 2) * nScale + nScale / 2,
                              3 * nScale + nScale / 2, bWhole});
         }
+        x = nTo;
+    }
     return found;
 }
 

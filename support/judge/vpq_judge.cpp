@@ -20,8 +20,8 @@
 //       to as it reads them, on standard input: a line that starts with a time
 //       is an event (no answer); any other is a question, answered with one
 //       line at once: roles, turns (E2E_BALLOONS=... as shell assignments),
-//       role WIN, burst [N], speaker, covered WIN, heads STRIP, head STRIP (an
-//       empty line when there is none)
+//       state WIN (the window's role, the roles and the turns, assigned), role WIN, burst [N],
+//       speaker, covered WIN, heads STRIP, head STRIP (an empty line when there is none)
 //   vpq_judge wait SECONDS LOG CONDITION [ARG]
 //       until CONDITION holds: balloon (its three pieces shown), answered N,
 //       timeouts N, burst N (N bursts with their first outline), message, exit
@@ -188,7 +188,12 @@ int Serve(const judge::tDesktop& desktop) {
             sAnswer = RolesLine(log);
         else if (sQuestion == "turns")
             sAnswer = TurnsLine(log);
-        else if (sQuestion == "role") {
+        else if (sQuestion == "state") {
+            // All a script keeps after an event, in one answer.
+            const judge::tWindow* w = log.Window(WindowArg(sArg.c_str()));
+            sAnswer = "WIN_ROLE[" + sArg + "]=" + (w ? judge::RoleName(w->role) : "") + " " +
+                      RolesLine(log) + " " + TurnsLine(log);
+        } else if (sQuestion == "role") {
             const judge::tWindow* w = log.Window(WindowArg(sArg.c_str()));
             sAnswer = w ? judge::RoleName(w->role) : "";
         } else if (sQuestion == "burst")

@@ -35,12 +35,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$scratch/bin" "$scratch/tests/e2e" "$scratch/tests/desktop" "$home"
-cp "$2" "$3" "$4" "$scratch/bin/"
+mkdir -p "$scratch/bin" "$scratch/tests/e2e" "$scratch/tests/desktop" "$scratch/support" "$home"
+cp "$2" "$3" "$4" "${VPQ_JUDGE:?VPQ_JUDGE names no vpq_judge}" "$scratch/bin/"
 cp "$here"/*.sh "$here"/*.txt "$scratch/tests/e2e/"
 cp -r "$here/../desktop/." "$scratch/tests/desktop/"
 mkdir -p "$scratch/tests/wine"
 cp "$here"/../wine/*.sh "$scratch/tests/wine/"
+cp "$here"/../../support/*.sh "$scratch/support/"
 mkdir -m 700 "$runtime"
 
 run_as=()
@@ -50,7 +51,7 @@ if [[ $(id -u) -eq 0 ]]; then
             --shell /usr/sbin/nologin "$player" 2>/dev/null || id "$player" >/dev/null
     fi
     chmod 755 "$scratch"
-    chmod -R a+rX "$scratch/bin" "$scratch/tests"
+    chmod -R a+rX "$scratch/bin" "$scratch/tests" "$scratch/support"
     chown -R "$player:" "$home" "$runtime"
     run_as=(runuser -u "$player" --)
 fi
@@ -59,7 +60,8 @@ echo "as_player: $(id -un) runs the driver as ${run_as[2]:-$(id -un)}, home $hom
 status=0
 "${run_as[@]}" env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" PATH=/usr/local/bin:/usr/bin:/bin \
     LANG=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-    E2E_SHOT_DIR="${E2E_SHOT_DIR:-}" \
+    E2E_SHOT_DIR="${E2E_SHOT_DIR:-}" VPQ_JUDGE="$scratch/bin/$(basename "$VPQ_JUDGE")" \
+    VPQ_NAMELESS_MENUS="${VPQ_NAMELESS_MENUS:-}" \
     dbus-run-session -- "$scratch/tests/desktop/run-desktop.sh" \
     bash "$scratch/tests/e2e/$(basename "$1")" \
     "$scratch/bin/$(basename "$2")" "$scratch/bin/$(basename "$3")" "$scratch/bin/$(basename "$4")" ||

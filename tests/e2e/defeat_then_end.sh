@@ -92,11 +92,12 @@ if [[ -n ${E2E_SHOT_DIR:-} ]]; then
     import -window root "$E2E_SHOT_DIR/defeat-menu-end.png" 2>/dev/null || true
 fi
 xdotool key Return
-# At once: within a second the strip and the message are gone and the program
-# has ended. Under Wine the process's end waits for Wine's own teardown after
-# the game's (VPQ_EXIT_SECONDS), which a loaded machine makes slow.
+# At once: within a second the strip and the message are gone (or the program,
+# and its windows with it), and the program has ended. Under Wine the process's
+# end waits for Wine's own teardown after the game's (VPQ_EXIT_SECONDS), which
+# a loaded machine makes slow.
 deadline=$(e2e_after 1)
-while [[ -n ${WIN_MAPPED[$strip]:-}${WIN_MAPPED[$message]:-} ]]; do
+while [[ -z $GAME_STATUS && -n ${WIN_MAPPED[$strip]:-}${WIN_MAPPED[$message]:-} ]]; do
     e2e_next "$deadline" || e2e_fail "the strip or the message still shows 1 s after End"
 done
 e2e_wait_exit "${VPQ_EXIT_SECONDS:-1}"

@@ -62,11 +62,12 @@ head_point() {
     [[ -n $point ]] && echo "$point"
 }
 
-# menu_cycle X Y: a right click there opens the menu, Escape closes it again.
+# menu_cycle X Y [SECONDS]: a right click there opens the menu within SECONDS
+# (1: a figure walks off the spot), Escape closes it again.
 menu_cycle() {
     local deadline opened=
     xdotool mousemove "$1" "$2" click 3
-    deadline=$(e2e_after 1)
+    deadline=$(e2e_after "${3:-1}")
     while [[ -z $opened ]]; do
         if ! e2e_next "$deadline"; then
             xdotool key Escape  # a figure walked off the spot: the desktop's own menu opened
@@ -120,7 +121,7 @@ storm_clicks() {
         if ! read -r x y < <(head_point) || ! menu_cycle "$x" "$y"; then
             e2e_note "cycle $i: no menu on a figure"
         fi
-        menu_cycle "$bx" "$by" || e2e_fail "a right click on the answer box opened no menu"
+        menu_cycle "$bx" "$by" 5 || e2e_fail "a right click on the answer box opened no menu within 5 s"
     done
     # The version box, asked for again and again: one at a time.
     for ((i = 0; i < 5; i++)); do

@@ -82,7 +82,10 @@ TEST_P(RecordedGame, EachBurstStartsAtItsOwnSpeaker) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, RecordedGame,
                          testing::Values(tRecordedGame{"/game-openbox.log", kPlain, 110, 33},
-                                         tRecordedGame{"/game-scale2.log", kDoubled, 220, 66}));
+                                         tRecordedGame{"/game-scale2.log", kDoubled, 220, 66}),
+                         [](const testing::TestParamInfo<tRecordedGame>& info) {
+                             return "Scale" + std::to_string(info.param.desktop.nScale);
+                         });
 
 // A panel's tooltip of the box's proportions, shown just before the box, is not
 // the box; another over the box later is what covers it on the screen, and a
