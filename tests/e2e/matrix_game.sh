@@ -127,8 +127,10 @@ watch_event() {
             ;;
         shape)
             # Outlines only: a kept window given back loses its old one first.
+            # On the screen: a burst's window follows its particles.
             if [[ ${EV[8]:-} == 1 && -z ${first_shape[$EV_WIN]:-} ]]; then
-                first_shape[$EV_WIN]="${EV[4]} ${EV[5]} ${EV[6]} ${EV[7]}"
+                local wx=${WIN_X[$EV_WIN]:-0} wy=${WIN_Y[$EV_WIN]:-0}
+                first_shape[$EV_WIN]="$((wx + EV[4])) $((wy + EV[5])) ${EV[6]} ${EV[7]}"
             fi
             ;;
         map)
@@ -297,15 +299,19 @@ check_burst() {
     wait_for 3 "no burst window" eval '[[ -n $burst ]]'
     local win=$burst
     check "the figures stay on the screen while the burst starts" figures_shown
-    check "the burst window covers the stage down to the taskbar" equals \
-        "${WIN_X[$win]} ${WIN_Y[$win]} ${WIN_W[$win]} ${WIN_H[$win]}" \
-        "$E2E_STAGE_X $E2E_STAGE_Y $STRIP_W $((E2E_TASKBAR_TOP - E2E_STAGE_Y))"
+    check "the burst window lies on the stage above the taskbar" above_taskbar "$win"
     local x y w h
     read -r x y w h <<<"${first_shape[$win]:-0 0 0 0}"
-    check "the burst starts at the speaker's middle (x)" near $((WIN_X[$win] + x + w / 2)) "$speaker_x" $((12 * S))
-    check "the burst starts at the speaker's middle (y)" near $((WIN_Y[$win] + y + h / 2)) \
+    check "the burst starts at the speaker's middle (x)" near $((x + w / 2)) "$speaker_x" $((12 * S))
+    check "the burst starts at the speaker's middle (y)" near $((y + h / 2)) \
         $((STRIP_TOP + STRIP_H / 2)) $((12 * S))
     check "the burst window is not maximized" state_clean "$win"
+}
+# above_taskbar WINDOW: the window lies on the stage, above the taskbar's top.
+above_taskbar() {
+    local x=${WIN_X[$1]} y=${WIN_Y[$1]} w=${WIN_W[$1]} h=${WIN_H[$1]}
+    ((x >= E2E_STAGE_X && y >= E2E_STAGE_Y && x + w <= E2E_STAGE_X + STRIP_W &&
+        y + h <= E2E_TASKBAR_TOP))
 }
 # figures_shown: while a burst starts, the screen keeps showing the figures. A
 # strip shown again after the answer may miss a frame on the screen; figures

@@ -1,6 +1,8 @@
 // A form's window: its kind, place, visibility and looks.
 #include "platform/form.h"
 
+#include <QWindow>
+
 #include "platform/picture.h"
 #include "platform/qt/compositor.h"
 #include "platform/qt/convert.h"
@@ -67,6 +69,7 @@ void Form::Impl::TakeKeyboard() {
     managed->setWindowTitle(old->windowTitle());
     CreateNative(*managed, false);
     widget = managed;
+    shownPart = QRect();
     ApplyPixels(placed);
     old->owner = nullptr;
     qt::ReleaseLater(old);
@@ -84,7 +87,23 @@ void Form::Impl::ApplyPixels(const QRect& pixels) {
         return;
     if (style == FormStyle::FixedDialog)
         widget->setFixedSize(pixels.size());
-    widget->setGeometry(pixels.translated(qt::StageOrigin()));
+    const QRect part = shownPart.isValid() ? shownPart & QRect(QPoint(), pixels.size()) : QRect();
+    widget->partOrigin = part.isValid() ? part.topLeft() : QPoint();
+    const QRect native = part.isValid() ? part.translated(pixels.topLeft() + qt::StageOrigin())
+                                        : pixels.translated(qt::StageOrigin());
+    widget->setGeometry(native);
+    // Qt places a hidden window only when it shows it, but the outline set next is
+    // the server's at once: an overlay's native window must be where it belongs
+    // first, or the outline would lie at the old place until the window is shown.
+    if (IsOverlay() && !widget->isVisible() && widget->windowHandle())
+        widget->windowHandle()->setGeometry(native);
+}
+
+void Form::Impl::ShowOnly(const QRect& part) {
+    if (part == shownPart)
+        return;
+    shownPart = part;
+    ApplyPixels(placed);
 }
 
 Form::Form(FormStyle style) : impl_(std::make_unique<Impl>()) {
