@@ -169,7 +169,8 @@ e2e_window() {
 # The turns of the game, as the X server shows them, counted by e2e_track (call it
 # for every event). A balloon (its centre piece) that goes while the answer box
 # stays ended its turn: by a right answer when the strip is hidden right after
-# it (the answer hides the strip until the next frame), else by its timeout,
+# it (the answer hides the strip until the next frame: unmapped, or mapped with
+# an empty outline), else by its timeout,
 # which the next balloon or the end of play shows. A right answer sets off a
 # burst (a Form2 window is mapped) when its burst point, the middle of the speaker,
 # lies on the screen; a speaker half beyond an edge explodes unseen (within two
@@ -191,15 +192,24 @@ e2e_track() {
                 e2e_turn_pending=1
                 e2e_burst_x=$(e2e_speaker_middle)
             elif [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]} == "$STRIP_W" && -n $e2e_turn_pending ]]; then
-                e2e_turn_pending=
-                E2E_KILLS=$((E2E_KILLS + 1))
-                local on_stage=$((e2e_burst_x - E2E_STAGE_X)) edge=$((2 * E2E_SCALE))
-                ((on_stage < edge || on_stage > STRIP_W - edge - 1)) || E2E_BURSTS_OWED=$((E2E_BURSTS_OWED + 1))
+                e2e_count_kill
             elif [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]} == "$BOX_W" ]]; then
                 e2e_settle_turn
             fi
             ;;
+        shape)
+            if [[ ${EV[6]:-} == 0 && ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]:-} == "$STRIP_W" &&
+                -n ${WIN_MAPPED[$EV_WIN]:-} && -n $e2e_turn_pending ]]; then
+                e2e_count_kill
+            fi
+            ;;
     esac
+}
+e2e_count_kill() {
+    e2e_turn_pending=
+    E2E_KILLS=$((E2E_KILLS + 1))
+    local on_stage=$((e2e_burst_x - E2E_STAGE_X)) edge=$((2 * E2E_SCALE))
+    ((on_stage < edge || on_stage > STRIP_W - edge - 1)) || E2E_BURSTS_OWED=$((E2E_BURSTS_OWED + 1))
 }
 e2e_settle_turn() {
     [[ -n $e2e_turn_pending ]] && E2E_TIMEOUTS=$((E2E_TIMEOUTS + 1))

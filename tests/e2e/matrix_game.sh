@@ -128,6 +128,9 @@ watch_event() {
         shape)
             # Outlines only: a kept window given back loses its old one first.
             # On the screen: a burst's window follows its particles.
+            if [[ $EV_WIN == "$strip" && ${EV[6]:-} == 0 && -n $answer_pending ]]; then
+                kills=$((kills + 1)) answer_pending=''  # hidden: mapped, showing nothing
+            fi
             if [[ ${EV[8]:-} == 1 && -z ${first_shape[$EV_WIN]:-} ]]; then
                 local wx=${WIN_X[$EV_WIN]:-0} wy=${WIN_Y[$EV_WIN]:-0}
                 first_shape[$EV_WIN]="$((wx + EV[4])) $((wy + EV[5])) ${EV[6]} ${EV[7]}"

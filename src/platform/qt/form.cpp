@@ -139,6 +139,13 @@ std::string Form::Caption() const {
 
 void Form::Show() {
     qt::FormWidget* widget = impl_->widget;
+    if (widget && widget->server.IsBlank()) {
+        ++impl_->nShowCount;
+        if (widget->server.Unblank(*widget))
+            widget->RepaintColourOnServer(true);
+        qt::stacking::OverlayShown(*widget);
+        return;
+    }
     if (!widget || widget->isVisible())
         return;
     const bool bFirstShowing = ++impl_->nShowCount == 1;
@@ -166,15 +173,25 @@ void Form::Show() {
 
 // What is asked of the X server here goes out with the frame's other requests,
 // at the next yield or sleep.
+//
+// An overlay of only its colour that has an outline (the strip, hidden for a
+// frame at a right answer) stays mapped and shows nothing: a compositor would
+// take longer than that frame to show a window mapped again, and the horde
+// would vanish for a blink of several frames.
 void Form::Hide() {
-    if (impl_->widget) {
-        impl_->widget->hide();
-        qt::stacking::OverlayHidden(*impl_->widget);
-    }
+    qt::FormWidget* widget = impl_->widget;
+    if (!widget)
+        return;
+    if (widget->isVisible() && impl_->IsOverlay() && widget->ShowsOnlyItsColour() &&
+        widget->server.HasOutline())
+        widget->server.Blank(*widget);
+    else
+        widget->hide();
+    qt::stacking::OverlayHidden(*widget);
 }
 
 bool Form::Visible() const {
-    return impl_->widget && impl_->widget->isVisible();
+    return impl_->widget && impl_->widget->isVisible() && !impl_->widget->server.IsBlank();
 }
 
 void Form::SetBackColor(Color nColor) {

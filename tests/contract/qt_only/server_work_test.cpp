@@ -202,6 +202,45 @@ TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) 
     x.MakeOverlay(window, false);
 }
 
+// The strip is hidden for one frame at a right answer. Unmapped and mapped
+// again, it would stay away from a compositor's screen for several frames: it
+// stays mapped and shows nothing, and takes the outline of the next frame when
+// it is shown again.
+TEST_F(ServerWork, AnOverlayOfOnlyItsColourHidesByShowingNothing) {
+    platform::Form form;
+    const uint32_t window = ShowGreenOverlay(form);
+    constexpr uint32_t kGreen = 0x00A000u;
+    ASSERT_TRUE(probe.WaitFor([&] { return x.ScreenPixel(105, 205) == kGreen; }));
+
+    form.Hide();
+    EXPECT_FALSE(form.Visible());
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{20, 10, 30, 20}}), true), 0);
+    platform::DoEvents();
+    GameRoundTrip();
+    EXPECT_TRUE(x.Viewable(window)) << "the hidden overlay was unmapped";
+    EXPECT_EQ(x.BoundingShape(window)->rects, Pixels({})) << "the hidden overlay shows pixels";
+    EXPECT_NE(x.ScreenPixel(105, 205), kGreen);
+    EXPECT_NE(x.ScreenPixel(125, 215), kGreen) << "an outline set while hidden shows";
+
+    form.Show();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(probe.WaitFor([&] {
+        return x.ScreenPixel(125, 215) == kGreen && x.ScreenPixel(105, 205) != kGreen;
+    })) << "shown again, the overlay does not show the outline set while it was hidden";
+    EXPECT_EQ(x.BoundingShape(window)->rects, Pixels({{20, 10, 10, 10}}));
+
+    // A window with a picture is unmapped: it has no outline to empty of its
+    // picture's pixels in one request.
+    auto picture = std::make_shared<platform::Picture>();
+    picture->nWidth = picture->nHeight = 1;
+    picture->pixels.assign(1, platform::RGB(200, 0, 0));
+    form.SetPicture(picture);
+    form.Hide();
+    EXPECT_TRUE(probe.WaitFor([&] { return !x.Viewable(window); }))
+        << "a hidden window with a picture stays mapped";
+    x.MakeOverlay(window, false);
+}
+
 TEST_F(ServerWork, AWindowWithAPictureButNoControlsIsPaintedByTheServerToo) {
     platform::Form form;
     Place(form);
