@@ -40,6 +40,9 @@ while ((${#blinks[@]} < ANSWERS)); do
     blinks+=("$gone")
 done
 e2e_stop
+hidden=$(awk -v w="$strip" '$2 == "shape" && $3 == w && ($5 + $7 <= 0 || $6 + $8 <= 0)' "$e2e_log" | wc -l)
+unmapped=$(awk -v w="$strip" '$2 == "unmap" && $3 == w' "$e2e_log" | wc -l)
+((hidden + unmapped >= ANSWERS)) || e2e_fail "the strip was hidden $((hidden + unmapped)) times for $ANSWERS answers"
 {
     echo "${PREFIX}_blink_ms $(printf '%s\n' "${blinks[@]}" | sort -n | tail -n1)"
     echo "${PREFIX}_blink_all_ms $(IFS=,; echo "${blinks[*]}")"

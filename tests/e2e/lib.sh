@@ -170,7 +170,7 @@ e2e_window() {
 # for every event). A balloon (its centre piece) that goes while the answer box
 # stays ended its turn: by a right answer when the strip is hidden right after
 # it (the answer hides the strip until the next frame: unmapped, or mapped with
-# an empty outline), else by its timeout,
+# an outline that shows nothing), else by its timeout,
 # which the next balloon or the end of play shows. A right answer sets off a
 # burst (a Form2 window is mapped) when its burst point, the middle of the speaker,
 # lies on the screen; a speaker half beyond an edge explodes unseen (within two
@@ -198,13 +198,16 @@ e2e_track() {
             fi
             ;;
         shape)
-            if [[ ${EV[6]:-} == 0 && ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]:-} == "$STRIP_W" &&
+            if e2e_outline_blank && [[ ${WIN_NAME[$EV_WIN]:-} == VPQ && ${WIN_W[$EV_WIN]:-} == "$STRIP_W" &&
                 -n ${WIN_MAPPED[$EV_WIN]:-} && -n $e2e_turn_pending ]]; then
                 e2e_count_kill
             fi
             ;;
     esac
 }
+# e2e_outline_blank: the shape event's outline shows no pixel of the window: none
+# at all, or only beyond its top-left corner.
+e2e_outline_blank() { ((${EV[4]:-0} + ${EV[6]:-1} <= 0 || ${EV[5]:-0} + ${EV[7]:-1} <= 0)); }
 e2e_count_kill() {
     e2e_turn_pending=
     E2E_KILLS=$((E2E_KILLS + 1))

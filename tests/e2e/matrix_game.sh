@@ -128,7 +128,7 @@ watch_event() {
         shape)
             # Outlines only: a kept window given back loses its old one first.
             # On the screen: a burst's window follows its particles.
-            if [[ $EV_WIN == "$strip" && ${EV[6]:-} == 0 && -n $answer_pending ]]; then
+            if [[ $EV_WIN == "$strip" && -n $answer_pending ]] && e2e_outline_blank; then
                 kills=$((kills + 1)) answer_pending=''  # hidden: mapped, showing nothing
             fi
             if [[ ${EV[8]:-} == 1 && -z ${first_shape[$EV_WIN]:-} ]]; then

@@ -139,8 +139,9 @@ std::string Form::Caption() const {
 
 void Form::Show() {
     qt::FormWidget* widget = impl_->widget;
-    if (widget && widget->server.IsBlank()) {
+    if (widget && widget->isVisible() && widget->server.IsBlank()) {
         ++impl_->nShowCount;
+        widget->UpdatePaintMode();
         if (widget->server.Unblank(*widget))
             widget->RepaintColourOnServer(true);
         qt::stacking::OverlayShown(*widget);
@@ -152,6 +153,9 @@ void Form::Show() {
     if (bFirstShowing && impl_->style == FormStyle::FixedDialog)
         Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
+    // Unmapped since it was blanked: it takes its outline before it is mapped.
+    if (widget->server.Unblank(*widget))
+        widget->serverBackColor = QColor();
     widget->UpdatePaintMode();
     widget->SyncServerBackground();
     if (impl_->IsOverlay()) {
@@ -174,16 +178,16 @@ void Form::Show() {
 // What is asked of the X server here goes out with the frame's other requests,
 // at the next yield or sleep.
 //
-// An overlay of only its colour that has an outline (the strip, hidden for a
-// frame at a right answer) stays mapped and shows nothing: a compositor would
-// take longer than that frame to show a window mapped again, and the horde
-// would vanish for a blink of several frames.
+// Under a compositor, an overlay of only its colour that has an outline (the
+// strip, hidden for a frame at a right answer) stays mapped and shows nothing:
+// the compositor would take longer than that frame to show a window mapped
+// again (KWin two to three frames), and the horde would vanish for a blink.
 void Form::Hide() {
     qt::FormWidget* widget = impl_->widget;
     if (!widget)
         return;
     if (widget->isVisible() && impl_->IsOverlay() && widget->ShowsOnlyItsColour() &&
-        widget->server.HasOutline())
+        widget->server.HasOutline() && qt::compositor::ShowsEmptyOutlines())
         widget->server.Blank(*widget);
     else
         widget->hide();

@@ -109,8 +109,12 @@ void ServerWindow::Blank(QWidget& window) {
     Follow(window);
     if (bBlank_)
         return;
+    // One pixel beyond the window's corner, which the server cuts away: no pixel
+    // shows. Mutter takes an outline of no rectangles for none at all, and would
+    // go on showing the last one.
+    const xcb_rectangle_t beyond{-1, -1, 1, 1};
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
-                         nWindow_, 0, 0, 0, nullptr);
+                         nWindow_, 0, 0, 1, &beyond);
     bBlank_ = true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/color.h"
 #include "platform/form.h"
 #include "platform/picture.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/native.h"
 #include "platform/qt/resting_background.h"
 #include "x_probe.h"
@@ -203,9 +204,9 @@ TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) 
 }
 
 // The strip is hidden for one frame at a right answer. Unmapped and mapped
-// again, it would stay away from a compositor's screen for several frames: it
-// stays mapped and shows nothing, and takes the outline of the next frame when
-// it is shown again.
+// again, it would stay away from a compositor's screen for several frames:
+// under a compositor it stays mapped and shows nothing, and takes the outline of
+// the next frame when it is shown again. Without one it is unmapped.
 TEST_F(ServerWork, AnOverlayOfOnlyItsColourHidesByShowingNothing) {
     platform::Form form;
     const uint32_t window = ShowGreenOverlay(form);
@@ -217,9 +218,19 @@ TEST_F(ServerWork, AnOverlayOfOnlyItsColourHidesByShowingNothing) {
     ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{20, 10, 30, 20}}), true), 0);
     platform::DoEvents();
     GameRoundTrip();
-    EXPECT_TRUE(x.Viewable(window)) << "the hidden overlay was unmapped";
-    EXPECT_EQ(x.BoundingShape(window)->rects, Pixels({})) << "the hidden overlay shows pixels";
-    EXPECT_NE(x.ScreenPixel(105, 205), kGreen);
+    if (platform::qt::compositor::ShowsEmptyOutlines()) {
+        EXPECT_TRUE(x.Viewable(window)) << "the hidden overlay was unmapped";
+        const std::optional<xprobe::Shape> shape = x.BoundingShape(window);
+        ASSERT_TRUE(shape);
+        for (const xprobe::Rect& r : shape->rects)
+            EXPECT_TRUE(r.x + r.width <= 0 || r.y + r.height <= 0)
+                << "the hidden overlay shows pixels at " << r.x << ", " << r.y;
+    } else {
+        EXPECT_FALSE(x.Viewable(window));
+    }
+    // A compositor shows the change when it next paints the screen.
+    EXPECT_TRUE(probe.WaitFor([&] { return x.ScreenPixel(105, 205) != kGreen; }))
+        << "the hidden overlay still shows";
     EXPECT_NE(x.ScreenPixel(125, 215), kGreen) << "an outline set while hidden shows";
 
     form.Show();
