@@ -129,12 +129,24 @@ free_display() {
 
 seconds=${VPQ_BENCH_SECONDS:-60}
 # A desktop that does not come up in time on a loaded machine gets one more try.
+# Every run has a deadline: the measured time and two minutes more. A run that
+# passes it is ended, and the step is named (a program under xtrace has been
+# seen to wait for ever).
+step_deadline=$((seconds + 120))
 on_desktop() {
-    local try
+    local try status
     for try in 1 2; do
-        VPQ_DESKTOP_DEADLINE=30 "$desktop" "$@" 2> >(grep -v '^QStandardPaths' >&2) && return 0
-        echo "bench: that run failed (try $try of 2)" >&2
+        status=0
+        VPQ_DESKTOP_DEADLINE=30 timeout -k 10 "$step_deadline" "$desktop" "$@" \
+            2> >(grep -v '^QStandardPaths' >&2) || status=$?
+        ((status == 0)) && return 0
+        if ((status == 124 || status == 137)); then
+            echo "bench: step failed: '$*' passed its deadline of $step_deadline s (try $try of 2)" >&2
+        else
+            echo "bench: step failed: '$*' ended with status $status (try $try of 2)" >&2
+        fi
     done
+    echo "bench: giving up at '$*'" >&2
     return 1
 }
 

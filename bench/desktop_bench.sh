@@ -44,10 +44,11 @@ startup() {
 }
 
 # period WINDOW T0 T1: the window's ShapeNotify events between T0 and T1, and the
-# frame period by the server's clock: "frames mean p99 largest".
+# frame period by the server's clock: "frames mean p99 largest". An outline
+# that shows nothing is the strip hidden within a frame, not a frame of its own.
 period() {
     awk -v w="$1" -v t0="$2" -v t1="$3" '
-        $2 == "shape" && $3 == w && $1 >= t0 && $1 < t1 { ms[n++] = $4 }
+        $2 == "shape" && $3 == w && $1 >= t0 && $1 < t1 && $5 + $7 > 0 && $6 + $8 > 0 { ms[n++] = $4 }
         END {
             for (i = 1; i < n; ++i) d[i - 1] = ms[i] - ms[i - 1]
             m = n - 1

@@ -163,6 +163,12 @@ bool GameLog::Add(std::string_view line) {
         tRect r;
         if (!(in >> nServerMs >> r.x >> r.y >> r.width >> r.height >> nShaped))
             return false;
+        // Under a compositor the strip hides by staying mapped with an outline
+        // that shows none of its pixels (nothing, or only beyond its top-left
+        // corner), so that the compositor shows the horde again with the next frame.
+        const bool bBlank = r.x + r.width <= 0 || r.y + r.height <= 0;
+        if (bBlank && w.bMapped && w.role == eRole::kStrip)
+            StripHidden();
         // Outlines only: a window given back loses its old one first.
         if (nShaped == 1 && !w.firstShape) {
             w.firstShape = r;
@@ -222,14 +228,7 @@ void GameLog::Hidden(tWindow& w) {
             }
             break;
         case eRole::kStrip:
-            if (bTurnPending_) {
-                bTurnPending_ = false;
-                ++turns_.nAnswered;
-                const int32_t nOnStage = nPendingSpeaker_ - desktop_.stage.x;
-                const int32_t nEdge = kEdgePixels * sizes_.nScale;
-                if (nOnStage >= nEdge && nOnStage <= desktop_.stage.width - nEdge - 1)
-                    ++turns_.nBurstsOwed;
-            }
+            StripHidden();
             break;
         case eRole::kBox:
             if (w.id == WindowOf(eRole::kBox))
@@ -238,6 +237,17 @@ void GameLog::Hidden(tWindow& w) {
         default:
             break;
     }
+}
+
+void GameLog::StripHidden() {
+    if (!bTurnPending_)
+        return;
+    bTurnPending_ = false;
+    ++turns_.nAnswered;
+    const int32_t nOnStage = nPendingSpeaker_ - desktop_.stage.x;
+    const int32_t nEdge = kEdgePixels * sizes_.nScale;
+    if (nOnStage >= nEdge && nOnStage <= desktop_.stage.width - nEdge - 1)
+        ++turns_.nBurstsOwed;
 }
 
 void GameLog::SettleTurn() {

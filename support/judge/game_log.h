@@ -95,6 +95,7 @@ class GameLog {
     eRole RoleOf(const tWindow& w) const;
     void Shown(tWindow& w, double nTime);
     void Hidden(tWindow& w);
+    void StripHidden();
     void SettleTurn();
 
     tGameSizes sizes_;

@@ -271,12 +271,17 @@ check_burst() {
     local win x y w h start_x start_y speaker_x
     read -r win x y w h start_x start_y speaker_x <<<"$line"
     check "the figures stay on the screen while the burst starts" figures_shown
-    check "the burst window covers the stage down to the taskbar" equals "$x $y $w $h" \
-        "$E2E_STAGE_X $E2E_STAGE_Y $STRIP_W $((E2E_TASKBAR_TOP - E2E_STAGE_Y))"
+    # Its native window covers only its particles, which a compositor redraws.
+    check "the burst window lies on the stage above the taskbar" above_taskbar "$x" "$y" "$w" "$h"
     check "the burst starts at the speaker's middle (x)" near "$start_x" "$speaker_x" $((12 * S))
     check "the burst starts at the speaker's middle (y)" near "$start_y" \
         $((STRIP_TOP + STRIP_H / 2)) $((12 * S))
     check "the burst window is not maximized" state_clean "$win"
+}
+# above_taskbar X Y W H: the rectangle lies on the stage, above the taskbar's top.
+above_taskbar() {
+    (($1 >= E2E_STAGE_X && $2 >= E2E_STAGE_Y && $1 + $3 <= E2E_STAGE_X + STRIP_W &&
+        $2 + $4 <= E2E_TASKBAR_TOP))
 }
 # before_answer: the turns so far, for the burst of the next answer.
 before_answer() { bursts_before=$E2E_BURSTS owed_before=$E2E_BURSTS_OWED; }

@@ -106,6 +106,35 @@ TEST(GameLogRoles, ATooltipIsNeverTheBoxButIsSeenOverIt) {
     EXPECT_TRUE(log.ForeignOver(box).empty());
 }
 
+// Under a compositor the answer hides the strip by an outline that shows none of
+// its pixels, the window staying mapped: the turn was answered, not timed out.
+TEST(GameLogTurns, AStripOutlinedBeyondItsCornerIsHiddenByTheAnswer) {
+    GameLog log(kPlain);
+    for (const char* line : {
+             "0.1 map 0xa 585 670 110 47 0 VPQ",
+             "0.2 map 0xb 0 737 1280 33 1 VPQ",
+             "0.3 shape 0xb 100 400 0 40 33 1",
+             "1.0 map 0xc 400 700 8 18 1 LEFT",
+             "1.0 map 0xd 408 701 30 15 1 CENTER",
+             "1.0 map 0xe 438 700 7 18 1 RIGHT",
+             "1.2 shape 0xb 1300 404 0 40 33 1",
+             "2.0 unmap 0xd",
+             "2.0 unmap 0xc",
+             "2.0 unmap 0xe",
+             "2.0 shape 0xb 2100 -1 -1 1 1 1",
+             "2.1 shape 0xb 2160 404 0 40 33 1",
+             "4.0 map 0xd 500 701 30 15 1 CENTER",
+             "7.5 unmap 0xd",
+             "7.6 shape 0xb 7600 500 0 40 33 1",
+             "8.0 map 0xd 600 701 30 15 1 CENTER",
+         })
+        log.Add(line);
+    EXPECT_EQ(log.Turns().nBalloons, 3);
+    EXPECT_EQ(log.Turns().nAnswered, 1);
+    EXPECT_EQ(log.Turns().nBurstsOwed, 1);
+    EXPECT_EQ(log.Turns().nTimeouts, 1);
+}
+
 // A balloon that goes without the strip hidden after it timed out; the defeat
 // message, in the window a burst had before, and the exit are seen.
 TEST(GameLogTurns, TimeoutsMessagesAndTheExit) {

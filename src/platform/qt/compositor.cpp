@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/qt/x11.h"
@@ -21,16 +22,43 @@ std::vector<QPointer<QWidget>>& Unmarked() {
 
 }  // namespace
 
-bool Running() {
+namespace {
+
+// The window that holds the screen's _NET_WM_CM_S0 selection, XCB_NONE if none.
+xcb_window_t Owner() {
     xcb_connection_t* c = x11::Connection();
     const uint32_t selection = x11::AtomNamed("_NET_WM_CM_S0");
     if (c == nullptr || selection == 0)
-        return false;
+        return XCB_NONE;
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-    const bool bRunning = owner != nullptr && owner->owner != XCB_NONE;
+    const xcb_window_t window = owner != nullptr ? owner->owner : XCB_NONE;
     std::free(owner);
-    return bRunning;
+    return window;
+}
+
+}  // namespace
+
+bool Running() {
+    return Owner() != XCB_NONE;
+}
+
+// xcompmgr names its selection window after itself. It takes an outline of no
+// pixels for the end of the window's shape and draws the window's shadow as a
+// whole rectangle from then on.
+bool ShowsEmptyOutlines() {
+    const xcb_window_t owner = Owner();
+    xcb_connection_t* c = x11::Connection();
+    if (owner == XCB_NONE || c == nullptr)
+        return false;
+    xcb_get_property_reply_t* name = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, owner, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 16), nullptr);
+    const bool bXcompmgr =
+        name != nullptr &&
+        std::string(static_cast<const char*>(xcb_get_property_value(name)),
+                    static_cast<size_t>(xcb_get_property_value_length(name))) == "xcompmgr";
+    std::free(name);
+    return !bXcompmgr;
 }
 
 void OutlinedWindowShown(QWidget& window) {

@@ -13,6 +13,9 @@ namespace platform::qt::compositor {
 // Whether a compositing manager runs on the program's screen now (it holds the
 // screen's _NET_WM_CM_S0 selection). False when not on X11.
 bool Running();
+// Whether the compositor that runs shows a window given an outline of no pixels
+// as nothing, and its next outline again within a frame.
+bool ShowsEmptyOutlines();
 
 // The window is shown managed and cut to an outline.
 void OutlinedWindowShown(QWidget& window);

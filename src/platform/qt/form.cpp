@@ -1,6 +1,8 @@
 // A form's window: its kind, place, visibility and looks.
 #include "platform/form.h"
 
+#include <QWindow>
+
 #include "platform/picture.h"
 #include "platform/qt/compositor.h"
 #include "platform/qt/convert.h"
@@ -68,6 +70,7 @@ void Form::Impl::TakeKeyboard() {
     managed->setWindowTitle(old->windowTitle());
     CreateNative(*managed, false);
     widget = managed;
+    shownPart = QRect();
     ApplyPixels(placed);
     old->owner = nullptr;
     qt::ReleaseLater(old);
@@ -85,7 +88,23 @@ void Form::Impl::ApplyPixels(const QRect& pixels) {
         return;
     if (style == FormStyle::FixedDialog)
         widget->setFixedSize(pixels.size());
-    widget->setGeometry(pixels.translated(qt::StageOrigin()));
+    const QRect part = shownPart.isValid() ? shownPart & QRect(QPoint(), pixels.size()) : QRect();
+    widget->partOrigin = part.isValid() ? part.topLeft() : QPoint();
+    const QRect native = part.isValid() ? part.translated(pixels.topLeft() + qt::StageOrigin())
+                                        : pixels.translated(qt::StageOrigin());
+    widget->setGeometry(native);
+    // Qt places a hidden window only when it shows it, but the outline set next is
+    // the server's at once: an overlay's native window must be where it belongs
+    // first, or the outline would lie at the old place until the window is shown.
+    if (IsOverlay() && !widget->isVisible() && widget->windowHandle())
+        widget->windowHandle()->setGeometry(native);
+}
+
+void Form::Impl::ShowOnly(const QRect& part) {
+    if (part == shownPart)
+        return;
+    shownPart = part;
+    ApplyPixels(placed);
 }
 
 Form::Form(FormStyle style) : style_(style), impl_(std::make_unique<Impl>()) {
@@ -121,9 +140,19 @@ std::string Form::Caption() const {
 
 void Form::ShowHidden(bool bFirstShowing) {
     qt::FormWidget* widget = impl_->widget;
-    if (!widget)
+    if (widget && widget->isVisible() && widget->server.IsBlank()) {
+        widget->UpdatePaintMode();
+        if (widget->server.Unblank(*widget))
+            widget->RepaintColourOnServer(true);
+        qt::stacking::OverlayShown(*widget);
+        return;
+    }
+    if (!widget || widget->isVisible())
         return;
     qt::x11::MarkSkipTaskbarBeforeMap(*widget);
+    // Unmapped since it was blanked: it takes its outline before it is mapped.
+    if (widget->server.Unblank(*widget))
+        widget->serverBackColor = QColor();
     widget->UpdatePaintMode();
     widget->SyncServerBackground();
     if (impl_->IsOverlay()) {
@@ -157,15 +186,25 @@ void Form::BringToFront() {
 
 // What is asked of the X server here goes out with the frame's other requests,
 // at the next yield or sleep.
+//
+// Under a compositor, an overlay of only its colour that has an outline (the
+// strip, hidden for a frame at a right answer) stays mapped and shows nothing:
+// the compositor would take longer than that frame to show a window mapped
+// again (KWin two to three frames), and the horde would vanish for a blink.
 void Form::Hide() {
-    if (impl_->widget) {
-        impl_->widget->hide();
-        qt::stacking::OverlayHidden(*impl_->widget);
-    }
+    qt::FormWidget* widget = impl_->widget;
+    if (!widget)
+        return;
+    if (widget->isVisible() && impl_->IsOverlay() && widget->ShowsOnlyItsColour() &&
+        widget->server.HasOutline() && qt::compositor::ShowsEmptyOutlines())
+        widget->server.Blank(*widget);
+    else
+        widget->hide();
+    qt::stacking::OverlayHidden(*widget);
 }
 
 bool Form::Visible() const {
-    return impl_->widget && impl_->widget->isVisible();
+    return impl_->widget && impl_->widget->isVisible() && !impl_->widget->server.IsBlank();
 }
 
 void Form::SetBackColor(Color nColor) {

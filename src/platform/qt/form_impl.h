@@ -25,8 +25,15 @@ struct Form::Impl {
     void TakeKeyboard();
     void ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);  // twips
 
+    // The window as the game placed it, in its pixels from the stage's corner.
+    const QRect& Placed() const { return placed; }
+    // The native window covers only this part of the placed one (its pixels from
+    // the placed window's corner); an invalid rectangle makes it whole again.
+    void ShowOnly(const QRect& part);
+
   private:
-    QRect placed;  // the game's pixels from the stage's corner, as last applied
+    QRect placed;     // the game's pixels from the stage's corner, as last applied
+    QRect shownPart;  // of `placed`; invalid while the native window is all of it
     void ApplyPixels(const QRect& pixels);
 };
 

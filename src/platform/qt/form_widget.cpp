@@ -178,7 +178,7 @@ void FormWidget::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (owner == nullptr)
         return;
-    const QPointF at = event->position();
+    const QPointF at = event->position() + partOrigin;
     // The handler may unload the form: nothing here is touched after it.
     CallHandler(owner->OnMouseDown, ButtonCode(event->button()), ShiftStateOf(event->modifiers()),
                 at.x() * TwipsPerPixelX(), at.y() * TwipsPerPixelY());

@@ -32,6 +32,9 @@ class FormWidget : public QWidget {
 
     // The form whose handlers this window calls; nullptr once it is unloaded.
     Form* owner = nullptr;
+    // Where the native window's corner lies in the form as the game placed it:
+    // a large overlay's native window covers only the extent of its outline.
+    QPoint partOrigin;
 
     QColor backColor;
     // The back colour changed since the outline was last set: the next outline's

@@ -45,6 +45,7 @@ void ServerWindow::Follow(QWidget& window) {
         return;
     nWindow_ = id;
     bOutlineKnown_ = false;
+    bBlank_ = false;
     bQtEventMaskKnown_ = false;
     nDepth_ = 0;
     // A graphics context serves drawables of one depth: the new window gets its own.
@@ -82,7 +83,14 @@ bool ServerWindow::SetOutline(QWidget& window, const std::vector<DeviceRect>& re
         return false;
     outline_ = rects;
     bOutlineKnown_ = true;
+    if (bBlank_)
+        return false;  // for Unblank
+    Send(c, bServerPaints);
+    return true;
+}
 
+void ServerWindow::Send(xcb_connection_t* c, bool bServerPaints) {
+    const std::vector<DeviceRect>& rects = outline_;
     std::vector<xcb_rectangle_t> sent;
     sent.reserve(rects.size());
     for (const DeviceRect& r : rects)
@@ -92,6 +100,37 @@ bool ServerWindow::SetOutline(QWidget& window, const std::vector<DeviceRect>& re
         SetBackgroundNone(c, nWindow_);  // what the outline uncovers is not painted yet
     xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
                          nWindow_, 0, 0, static_cast<uint32_t>(sent.size()), sent.data());
+}
+
+void ServerWindow::Blank(QWidget& window) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return;
+    Follow(window);
+    if (bBlank_)
+        return;
+    // One pixel beyond the window's corner, which the server cuts away: no pixel
+    // shows. Mutter takes an outline of no rectangles for none at all, and would
+    // go on showing the last one.
+    const xcb_rectangle_t beyond{-1, -1, 1, 1};
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                         nWindow_, 0, 0, 1, &beyond);
+    bBlank_ = true;
+}
+
+bool ServerWindow::Unblank(QWidget& window) {
+    xcb_connection_t* c = x11::Connection();
+    if (c == nullptr)
+        return false;
+    Follow(window);
+    if (!bBlank_)
+        return false;
+    bBlank_ = false;
+    if (!bOutlineKnown_) {
+        ClearOutline(window);
+        return true;
+    }
+    Send(c, true);
     return true;
 }
 
@@ -102,6 +141,7 @@ void ServerWindow::ClearOutline(QWidget& window) {
     Follow(window);
     xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, nWindow_, 0, 0, XCB_PIXMAP_NONE);
     bOutlineKnown_ = false;
+    bBlank_ = false;
 }
 
 void ServerWindow::SetBackground(QWidget& window, const QColor& colour) {

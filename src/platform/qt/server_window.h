@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <vector>
 
+struct xcb_connection_t;
+
 namespace platform::qt {
 
 // A rectangle of the window in device pixels, as the X server counts them.
@@ -44,6 +46,14 @@ class ServerWindow {
     bool SetOutline(QWidget& window, const std::vector<DeviceRect>& rects, bool bServerPaints);
     // Takes the outline away: the window shows whole again, as a new one does.
     void ClearOutline(QWidget& window);
+    // Shows nothing of the window, which stays mapped: a compositor takes an
+    // outline of no pixels and the old one back within a frame, where unmapping
+    // and mapping again may cost it several. Outlines set meanwhile are kept for
+    // Unblank, which sends the last one and returns whether it sent anything.
+    void Blank(QWidget& window);
+    bool Unblank(QWidget& window);
+    bool IsBlank() const { return bBlank_; }
+    bool HasOutline() const { return bOutlineKnown_; }
 
     // The colour the server fills exposed parts of the window with, also while the
     // program sleeps (a window just mapped shows it at once).
@@ -73,6 +83,7 @@ class ServerWindow {
     uint32_t nWindow_ = 0;  // the native window the state below belongs to
     bool bOutlineKnown_ = false;
     std::vector<DeviceRect> outline_;
+    bool bBlank_ = false;  // the server holds an empty outline, outline_ is for later
     uint32_t nGc_ = 0;
     uint32_t nPixmap_ = 0;
     bool bGcColourKnown_ = false;
@@ -86,6 +97,8 @@ class ServerWindow {
 
     // Forgets what was sent to a native window that Qt has since replaced.
     void Follow(QWidget& window);
+    // Sends outline_ as the window's outline.
+    void Send(xcb_connection_t* c, bool bServerPaints);
 };
 
 }  // namespace platform::qt

@@ -17,6 +17,7 @@
 #include "platform/color.h"
 #include "platform/form.h"
 #include "platform/picture.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/native.h"
 #include "platform/qt/resting_background.h"
 #include "x_probe.h"
@@ -202,6 +203,55 @@ TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) 
     x.MakeOverlay(window, false);
 }
 
+// The strip is hidden for one frame at a right answer. Unmapped and mapped
+// again, it would stay away from a compositor's screen for several frames:
+// under a compositor it stays mapped and shows nothing, and takes the outline of
+// the next frame when it is shown again. Without one it is unmapped.
+TEST_F(ServerWork, AnOverlayOfOnlyItsColourHidesByShowingNothing) {
+    platform::Form form;
+    const uint32_t window = ShowGreenOverlay(form);
+    constexpr uint32_t kGreen = 0x00A000u;
+    ASSERT_TRUE(probe.WaitFor([&] { return x.ScreenPixel(105, 205) == kGreen; }));
+
+    form.Hide();
+    EXPECT_FALSE(form.Visible());
+    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{20, 10, 30, 20}}), true), 0);
+    platform::DoEvents();
+    GameRoundTrip();
+    if (platform::qt::compositor::ShowsEmptyOutlines()) {
+        EXPECT_TRUE(x.Viewable(window)) << "the hidden overlay was unmapped";
+        const std::optional<xprobe::Shape> shape = x.BoundingShape(window);
+        ASSERT_TRUE(shape);
+        for (const xprobe::Rect& r : shape->rects)
+            EXPECT_TRUE(r.x + r.width <= 0 || r.y + r.height <= 0)
+                << "the hidden overlay shows pixels at " << r.x << ", " << r.y;
+    } else {
+        EXPECT_FALSE(x.Viewable(window));
+    }
+    // A compositor shows the change when it next paints the screen.
+    EXPECT_TRUE(probe.WaitFor([&] { return x.ScreenPixel(105, 205) != kGreen; }))
+        << "the hidden overlay still shows";
+    EXPECT_NE(x.ScreenPixel(125, 215), kGreen) << "an outline set while hidden shows";
+
+    form.Show();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(probe.WaitFor([&] {
+        return x.ScreenPixel(125, 215) == kGreen && x.ScreenPixel(105, 205) != kGreen;
+    })) << "shown again, the overlay does not show the outline set while it was hidden";
+    EXPECT_EQ(x.BoundingShape(window)->rects, Pixels({{20, 10, 10, 10}}));
+
+    // A window with a picture is unmapped: it has no outline to empty of its
+    // picture's pixels in one request.
+    auto picture = std::make_shared<platform::Picture>();
+    picture->nWidth = picture->nHeight = 1;
+    picture->pixels.assign(1, platform::RGB(200, 0, 0));
+    form.SetPicture(picture);
+    form.Hide();
+    EXPECT_TRUE(probe.WaitFor([&] { return !x.Viewable(window); }))
+        << "a hidden window with a picture stays mapped";
+    x.MakeOverlay(window, false);
+}
+
 TEST_F(ServerWork, AWindowWithAPictureButNoControlsIsPaintedByTheServerToo) {
     platform::Form form;
     Place(form);
@@ -324,6 +374,63 @@ TEST_F(ServerWork, ABurstsWindowServesTheNextBurstAsGoodAsNew) {
     EXPECT_EQ(x.BoundingShape(nFirst)->rects, Pixels({{10, 10, 2, 2}}));
     next.Hide();
     x.MakeOverlay(nFirst, false);
+}
+
+// A burst's window covers the screen above the taskbar, its particles a little
+// of it: the native window follows their extent from frame to frame, and the
+// outline within it, so the particles are where the game put them. A band as
+// small as the strip keeps its whole window.
+TEST_F(ServerWork, ALargeOverlayOfOnlyItsColourCoversOnlyItsOutline) {
+    const struct {
+        const char* sCase;
+        int32_t nWidth, nHeight;  // pixels, at the stage's corner
+        std::initializer_list<RECT> outline;
+        xprobe::Rect native;
+        std::vector<xprobe::Rect> shape;
+    } cases[] = {
+        {"a burst's first frame",
+         1280,
+         770,
+         {{600, 300, 603, 303}},
+         {600, 300, 3, 3},
+         Pixels({{0, 0, 3, 3}})},
+        {"its particles flown apart",
+         1280,
+         770,
+         {{560, 280, 562, 282}, {640, 330, 641, 331}, {700, 360, 703, 363}},
+         {560, 280, 143, 83},
+         Pixels({{0, 0, 2, 2}, {80, 50, 1, 1}, {140, 80, 3, 3}})},
+        {"particles beyond the window's edges",
+         1280,
+         770,
+         {{-5, 700, 10, 780}, {1270, 760, 1290, 790}},
+         {0, 700, 1280, 70},
+         Pixels({{0, 0, 10, 60}, {0, 60, 10, 10}, {1270, 60, 10, 10}})},
+        {"a strip", 1280, 33, {{600, 0, 620, 33}}, {0, 0, 1280, 33}, Pixels({{600, 0, 20, 33}})},
+    };
+    platform::Form form;
+    x.MakeOverlay(platform::qt::NativeWindowId(form));
+    form.SetBackColor(platform::RGB(255, 0, 0));
+    for (const auto& c : cases) {
+        form.Move(0, 0, c.nWidth * 15, c.nHeight * 15);
+        ASSERT_NE(platform::SetWindowRgn(form, RegionOf(c.outline), true), 0) << c.sCase;
+        form.Show();
+        ASSERT_TRUE(ShownOnScreen(form)) << c.sCase;
+        const uint32_t window = platform::qt::NativeWindowId(form);
+        EXPECT_TRUE(probe.WaitFor([&] {
+            const std::optional<xprobe::Rect> at = x.RootGeometry(window);
+            return at && *at == c.native;
+        })) << c.sCase
+            << ": the native window is not the outline's extent";
+        const std::optional<xprobe::Shape> shape = x.BoundingShape(window);
+        ASSERT_TRUE(shape) << c.sCase;
+        EXPECT_EQ(shape->rects, c.shape) << c.sCase;
+        EXPECT_EQ(form.Left(), 0) << c.sCase;
+        EXPECT_EQ(form.Width(), c.nWidth * 15) << c.sCase << ": the game's window changed size";
+        EXPECT_EQ(form.Height(), c.nHeight * 15) << c.sCase;
+    }
+    form.Hide();
+    x.MakeOverlay(platform::qt::NativeWindowId(form), false);
 }
 
 }  // namespace
