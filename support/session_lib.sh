@@ -187,6 +187,13 @@ e2e_next() {
     esac
     case $EV_KIND in
         map | unmap | destroy) e2e_judge_refresh "$EV_WIN" ;;
+        shape)
+            # An outline that shows none of the window's pixels: under a
+            # compositor, the strip hidden by an answer.
+            if ((${EV[4]:-0} + ${EV[6]:-1} <= 0 || ${EV[5]:-0} + ${EV[7]:-1} <= 0)); then
+                e2e_judge_refresh "$EV_WIN"
+            fi
+            ;;
     esac
     return 0
 }
