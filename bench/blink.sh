@@ -14,7 +14,8 @@
 # of the strip's colour. Writes "PREFIX_blink_ms WORST" and
 # "PREFIX_blink_all_ms A,B,..." to OUT.
 set -euo pipefail
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+# shellcheck source=support/session_lib.sh
+source "$(dirname "$0")/../support/session_lib.sh"
 readonly BLINK_WATCH=$6 OUT=$7 PREFIX=$8 ANSWERS=${9:-5}
 readonly STRIP_COLOUR=C00000
 
@@ -23,13 +24,13 @@ strip=''
 deadline=$(e2e_after 20)
 until [[ -n $strip ]]; do
     e2e_next "$deadline" || e2e_fail "no strip within 20 s"
-    if [[ $EV_KIND == map ]] && e2e_is VPQ "$STRIP_W" "$STRIP_H"; then strip=$EV_WIN; fi
+    if [[ $EV_KIND == map ]] && [[ ${WIN_ROLE[$EV_WIN]:-} == strip ]]; then strip=$EV_WIN; fi
 done
 blinks=()
 deadline=$(e2e_after 150)
 while ((${#blinks[@]} < ANSWERS)); do
     e2e_next "$deadline" || e2e_fail "only ${#blinks[@]} of $ANSWERS answers with two zombies standing in 150 s"
-    if [[ $EV_KIND != map ]] || ! e2e_is CENTER; then continue; fi
+    if [[ $EV_KIND != map ]] || ! [[ ${WIN_ROLE[$EV_WIN]:-} == center ]]; then continue; fi
     (($(e2e_heads "$strip") >= 2)) || continue
     watch_out=$("$BLINK_WATCH" "$E2E_STAGE_X" "$STRIP_TOP" "$STRIP_W" "$STRIP_H" "$STRIP_COLOUR" 1000 &
         sleep 0.05

@@ -11,7 +11,8 @@
 #   PREFIX_burst_compositor, PREFIX_walk_compositor, PREFIX_burst_session,
 #   PREFIX_walk_session, PREFIX_bursts, PREFIX_burst_seconds, PREFIX_walk_seconds
 set -euo pipefail
-source "$(dirname "$0")/../tests/e2e/lib.sh"
+# shellcheck source=support/session_lib.sh
+source "$(dirname "$0")/../support/session_lib.sh"
 readonly OUT=$3 SECONDS_MEASURED=$4 PREFIX=$5
 
 # The processes the desktop started (the siblings of this script and all they
@@ -59,7 +60,7 @@ mark() {
 
 e2e_start x
 deadline=$(e2e_after 20)
-until [[ $EV_KIND == map ]] && e2e_is VPQ "$STRIP_W" "$STRIP_H"; do
+until [[ $EV_KIND == map ]] && [[ ${WIN_ROLE[$EV_WIN]:-} == strip ]]; do
     e2e_next "$deadline" || e2e_fail "no strip within 20 s"
 done
 [[ -n $(compositor_pids) ]] || e2e_fail "no compositor runs on this desktop"
@@ -68,8 +69,8 @@ burst='' bursts=0
 end=$(e2e_after "$SECONDS_MEASURED")
 while e2e_next "$end"; do
     [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) while measured"
-    if [[ $EV_KIND == map ]] && e2e_is CENTER; then xdotool key Return; fi
-    if [[ $EV_KIND == map ]] && e2e_is Form2; then
+    if [[ $EV_KIND == map ]] && [[ ${WIN_ROLE[$EV_WIN]:-} == center ]]; then xdotool key Return; fi
+    if [[ $EV_KIND == map ]] && [[ ${WIN_ROLE[$EV_WIN]:-} == burst ]]; then
         mark
         state=burst burst=$EV_WIN bursts=$((bursts + 1))
     elif [[ $EV_KIND == unmap && $EV_WIN == "$burst" ]]; then
