@@ -185,11 +185,23 @@ desktop_workarea() {
     [[ $area =~ =\ *([0-9]+),\ *([0-9]+),\ *([0-9]+),\ *([0-9]+) ]] || return 1
     echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
 }
+# desktop_struts: what the window manager manages and which of its windows
+# reserve room, for a work area that does not come.
+desktop_struts() {
+    local clients window
+    clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*') || true
+    echo "run-desktop: the window manager manages: ${clients:-nothing}"
+    for window in $clients $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ { print $1 }'); do
+        xprop -id "$window" _NET_WM_STRUT_PARTIAL 2>/dev/null | grep -q '=' || continue
+        echo "run-desktop: $window reserves$(xprop -id "$window" _NET_WM_STRUT_PARTIAL | cut -d= -f2)"
+    done
+}
 # wait_workarea X Y W H: until the window manager reports this work area.
 wait_workarea() {
     workarea_is() { [[ $(desktop_workarea) == "$*" ]]; }
     wait_until "the work area $*" workarea_is "$@" || {
         echo "run-desktop: the work area is $(desktop_workarea)" >&2
+        desktop_struts >&2
         return 1
     }
 }
