@@ -117,6 +117,8 @@ TEST_F(TextBoxTest, ANewBalloonLeavesTheKeyboardWithAnOpenDialog) {
     // The player closes it and comes back to the game: the next balloon gives the
     // text box the keyboard.
     dialog.form.Hide();
+    ASSERT_TRUE(WaitFor([&] { return !probe.Viewable(probe.WindowOf(dialog.form)); }));
+    probe.SyncWithWindowManager();  // it has handed the focus on by now
     bool bBack = false;
     form.OnMouseDown = [&](int32_t, int32_t, double, double) { bBack = true; };
     probe.MouseDown(form, platform::vbLeftButton, 75, 75);
