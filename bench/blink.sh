@@ -30,7 +30,7 @@ blinks=()
 deadline=$(e2e_after 150)
 while ((${#blinks[@]} < ANSWERS)); do
     e2e_next "$deadline" || e2e_fail "only ${#blinks[@]} of $ANSWERS answers with two zombies standing in 150 s"
-    if [[ $EV_KIND != map ]] || ! [[ ${WIN_ROLE[$EV_WIN]:-} == center ]]; then continue; fi
+    if [[ $EV_KIND != map ]] || ! [[ ${WIN_ROLE[$EV_WIN]:-} == centre ]]; then continue; fi
     (($(e2e_heads "$strip") >= 2)) || continue
     watch_out=$("$BLINK_WATCH" "$E2E_STAGE_X" "$STRIP_TOP" "$STRIP_W" "$STRIP_H" "$STRIP_COLOUR" 1000 &
         sleep 0.05

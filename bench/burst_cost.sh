@@ -69,7 +69,7 @@ burst='' bursts=0
 end=$(e2e_after "$SECONDS_MEASURED")
 while e2e_next "$end"; do
     [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) while measured"
-    if [[ $EV_KIND == map ]] && [[ ${WIN_ROLE[$EV_WIN]:-} == center ]]; then xdotool key Return; fi
+    if [[ $EV_KIND == map ]] && [[ ${WIN_ROLE[$EV_WIN]:-} == centre ]]; then xdotool key Return; fi
     if [[ $EV_KIND == map ]] && [[ ${WIN_ROLE[$EV_WIN]:-} == burst ]]; then
         mark
         state=burst burst=$EV_WIN bursts=$((bursts + 1))

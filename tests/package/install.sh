@@ -100,7 +100,7 @@ while [[ -z $strip || -z $burst ]]; do
             [[ ${WIN_Y[$EV_WIN]} == "$STRIP_TOP" ]] ||
                 e2e_fail "the strip lies at y ${WIN_Y[$EV_WIN]}, not on the taskbar's top edge ($STRIP_TOP)"
             ;;
-        center) xdotool key Return ;;
+        centre) xdotool key Return ;;
     esac
 done
 e2e_note "the installed game showed the strip at y $STRIP_TOP and a burst after $E2E_BALLOONS balloons"
