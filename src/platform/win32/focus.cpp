@@ -1,7 +1,5 @@
 #include "platform/win32/focus.h"
 
-#include <string_view>
-
 #include "platform/keyboard_rule.h"
 #include "platform/win32/form_impl.h"
 
@@ -11,12 +9,14 @@ namespace {
 
 bool bWasEverActive = false;
 
-// A message box is a system dialog of the program's own thread.
+// The program's own dialogs are its fixed-dialog forms (the version box). A
+// system dialog class is no sign of one: under Wine a window of that class of
+// the program's own thread holds the foreground during play, and a balloon then
+// never gave the answer box the keyboard (e2e.win32.win_any_answer). A message
+// box of the game ends it, so no balloon follows one.
 bool IsDialog(HWND window) {
-    if (const Form::Impl* form = FormOf(window))
-        return form->style == FormStyle::FixedDialog;
-    wchar_t sClass[8] = {};
-    return ::GetClassNameW(window, sClass, 8) > 0 && std::wstring_view(sClass) == L"#32770";
+    const Form::Impl* form = FormOf(window);
+    return form != nullptr && form->style == FormStyle::FixedDialog;
 }
 
 KeyboardHolder Holder() {
