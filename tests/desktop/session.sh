@@ -16,7 +16,7 @@ readonly desktop_deadline_seconds=${VPQ_DESKTOP_DEADLINE:-30}
 
 desktop_scratch=$(mktemp -d)
 readonly desktop_scratch
-desktop_pids=()
+desktop_pids=() desktop_names=()
 # desktop_alive PID: the part has not ended (a part that ended and was not yet
 # waited for is a zombie, which kill -0 still finds).
 desktop_alive() {
@@ -98,6 +98,7 @@ desktop_spawn() {
     shift
     env "${desktop_env[@]}" "$@" >"$desktop_scratch/$name.log" 2>&1 &
     desktop_pids+=($!)
+    desktop_names+=("$name")
 }
 # desktop_log NAME: shows a part's log, for a part that did not come up.
 desktop_log() { cat "$desktop_scratch/$1.log" >&2 2>/dev/null || true; }
@@ -191,6 +192,12 @@ desktop_struts() {
     local clients window
     clients=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*') || true
     echo "run-desktop: the window manager manages: ${clients:-nothing}"
+    local i
+    for i in "${!desktop_pids[@]}"; do
+        desktop_alive "${desktop_pids[$i]}" && continue
+        echo "run-desktop: ${desktop_names[$i]:-a part} has ended; its log:"
+        desktop_log "${desktop_names[$i]:-}" 2>&1 | tail -n 20
+    done
     for window in $clients $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ { print $1 }'); do
         xprop -id "$window" _NET_WM_STRUT_PARTIAL 2>/dev/null | grep -q '=' || continue
         echo "run-desktop: $window reserves$(xprop -id "$window" _NET_WM_STRUT_PARTIAL | cut -d= -f2)"

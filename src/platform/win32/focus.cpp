@@ -10,8 +10,8 @@ namespace {
 bool bWasEverActive = false;
 
 // The program's own dialogs are its fixed-dialog forms (the version box). A
-// system dialog class is no sign of one: under Wine a window of that class of
-// the program's own thread holds the foreground during play, and a balloon then
+// system dialog class is no sign of one: under Wine a window of that class in
+// the program's own process held the foreground during play, and a balloon then
 // never gave the answer box the keyboard (e2e.win32.win_any_answer). A message
 // box of the game ends it, so no balloon follows one.
 bool IsDialog(HWND window) {
