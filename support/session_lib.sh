@@ -160,7 +160,9 @@ e2e_next() {
         return 1
     fi
     printf '%s\n' "$line" >>"$e2e_log"
-    printf '%s\n' "$line" >&"$e2e_judge_w"
+    # The judge hears the watch's events only: a line the game or Wine prints
+    # (Wine's "could not open working directory") would be a question to it.
+    [[ $line == [0-9]* ]] && printf '%s\n' "$line" >&"$e2e_judge_w"
     read -r -a EV <<<"$line"
     EV_KIND=${EV[1]:-}
     EV_WIN=${EV[2]:-}
