@@ -200,7 +200,8 @@ desktop_struts() {
     done
     for window in $clients $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ { print $1 }'); do
         xprop -id "$window" _NET_WM_STRUT_PARTIAL 2>/dev/null | grep -q '=' || continue
-        echo "run-desktop: $window reserves$(xprop -id "$window" _NET_WM_STRUT_PARTIAL | cut -d= -f2)"
+        echo "run-desktop: $window reserves$(xprop -id "$window" _NET_WM_STRUT_PARTIAL | cut -d= -f2)," \
+            "$(xwininfo -id "$window" | awk -F': *' '/Map State/ { print $2 }')"
     done
 }
 # wait_workarea X Y W H: until the window manager reports this work area.
@@ -252,9 +253,20 @@ start_taskbar() {
     start_tint2 tint2 bottom "$3"
     wait_workarea 0 0 "$1" $(($2 - $3)) || { desktop_log tint2; exit 1; }
 }
+# start_openbox: openbox, up once it has finished starting. openbox names its
+# check window early in its start, and a panel that maps its window before the
+# start is over was, about once in a hundred starts on a loaded machine, never
+# managed: its window stayed unmapped, so its strut never reached the work
+# area. openbox runs its --startup command once it is ready for clients.
+start_openbox() {
+    local ready=$desktop_scratch/openbox.ready
+    start_wm openbox openbox --sm-disable --startup "touch $ready"
+    openbox_ready() { [[ -e $ready ]]; }
+    wait_until "openbox's start" openbox_ready || { desktop_log openbox; exit 1; }
+}
 # start_openbox_desktop WIDTH HEIGHT DPI PANEL: Xvfb, openbox and the taskbar.
 start_openbox_desktop() {
     start_xvfb "$1" "$2" "$3"
-    start_wm openbox openbox --sm-disable
+    start_openbox
     start_taskbar "$1" "$2" "$4"
 }

@@ -7,7 +7,7 @@ desktop_start() {
     start_xvfb 2560 1600 192
     desktop_require xrdb
     echo 'Xft.dpi: 192' | xrdb -merge
-    start_wm openbox openbox --sm-disable
+    start_openbox
     start_taskbar 2560 1600 60
     VPQ_DESKTOP_SCALE=2
 }

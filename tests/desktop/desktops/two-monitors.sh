@@ -16,7 +16,7 @@ desktop_start() {
     monitor_modes || { desktop_log xrandr; desktop_fail "cannot lay out the two monitors"; }
     two_monitors() { xrandr --listmonitors | grep -q '^Monitors: 2'; }
     wait_until "two monitors" two_monitors || { xrandr --listmonitors >&2; exit 1; }
-    start_wm openbox openbox --sm-disable
+    start_openbox
     start_tint2 tint2 bottom 30
     wait_workarea 0 0 3200 770 || { desktop_log tint2; exit 1; }
     # Both panels: one window at each monitor's bottom.

@@ -4,7 +4,7 @@
 desktop_summary="1280x800 at 96 dpi, openbox, tint2 panels at the top and at the bottom"
 desktop_start() {
     start_xvfb 1280 800 96
-    start_wm openbox openbox --sm-disable
+    start_openbox
     start_tint2 tint2-top top 30
     start_tint2 tint2-bottom bottom 30
     wait_workarea 0 30 1280 740 || { desktop_log tint2-top; desktop_log tint2-bottom; exit 1; }
