@@ -153,8 +153,18 @@ EOF
 }
 
 desktop_display_known() { [[ -s $desktop_scratch/display ]] && grep -q '^[0-9]' "$desktop_scratch/display"; }
+# desktop_state: how each part that still runs stands (its state and what it
+# waits in), for a part that does not come up.
+desktop_state() {
+    local pid
+    for pid in "${desktop_pids[@]}"; do
+        desktop_alive "$pid" || continue
+        echo "run-desktop: part $pid ($(cat "/proc/$pid/comm" 2>/dev/null)):" \
+            "$(grep -h '^State' "/proc/$pid/status" 2>/dev/null), waiting in $(cat "/proc/$pid/wchan" 2>/dev/null)"
+    done
+}
 desktop_use_display() {
-    wait_until "the X server" desktop_display_known || { desktop_log "$1"; exit 1; }
+    wait_until "the X server" desktop_display_known || { desktop_log "$1"; desktop_state >&2; exit 1; }
     DISPLAY=:$(head -n1 "$desktop_scratch/display")
     export DISPLAY
 }
