@@ -295,13 +295,15 @@ TEST_F(ServerWork, AnOverlaysLabelIsPaintedByTheServerWithTheRest) {
     label.SetCaption("|||");
     form.Show();
     ASSERT_TRUE(ShownOnScreen(form));
-    // Black text on white: the caption's ink is somewhere among the pixels.
+    // Black text on white, read from the window itself (a compositor shows it
+    // later): the caption's ink is somewhere among the white.
     auto Ink = [&] {
-        const std::vector<uint32_t> pixels = x.RootImage({100, 200, 100, 30});
+        const std::vector<uint32_t> pixels = x.WindowImage(window, {0, 0, 100, 30});
         return std::count_if(pixels.begin(), pixels.end(),
                              [](uint32_t p) { return (p & 0xFFFFFFu) != 0xFFFFFFu; });
     };
-    EXPECT_TRUE(probe.WaitFor([&] { return Ink() > 0; })) << "the label does not show";
+    EXPECT_TRUE(probe.WaitFor([&] { return Ink() > 0 && Ink() < 100 * 30 / 2; }))
+        << "the label does not show";
     const auto nShort = Ink();
     label.SetCaption("||||||||||||");
     EXPECT_TRUE(probe.WaitFor([&] { return Ink() > nShort; }))
