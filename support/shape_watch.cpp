@@ -36,6 +36,8 @@
 #include <set>
 #include <string>
 
+#include "platform/qt/xcb_reply.h"
+
 namespace {
 
 double g_nOrigin = 0;
@@ -51,13 +53,7 @@ double Elapsed() {
     return Now() - g_nOrigin;
 }
 
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> Own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
-}
+using xcb_reply::Own;
 
 class Watch {
   public:

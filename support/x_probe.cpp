@@ -10,17 +10,11 @@
 #include <memory>
 #include <thread>
 
+#include "platform/qt/xcb_reply.h"
+
 namespace xprobe {
 
-namespace {
-
-// xcb hands out replies to be freed with free().
-template <class T>
-std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
-    return {reply, &std::free};
-}
-
-}  // namespace
+using xcb_reply::Own;
 
 XProbe::XProbe() {
     int nScreen = 0;
@@ -41,14 +35,14 @@ bool XProbe::Connected() const {
 }
 
 uint32_t XProbe::Atom(const char* name) {
-    auto reply = Owned(xcb_intern_atom_reply(
+    auto reply = Own(xcb_intern_atom_reply(
         connection_,
         xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : 0;
 }
 
 std::vector<uint32_t> XProbe::Cardinals(uint32_t window, const char* property, uint32_t type) {
-    auto reply = Owned(xcb_get_property_reply(
+    auto reply = Own(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, window, Atom(property), type, 0, 4096),
         nullptr));
     if (!reply || reply->format != 32)
@@ -58,9 +52,9 @@ std::vector<uint32_t> XProbe::Cardinals(uint32_t window, const char* property, u
 }
 
 std::optional<Shape> XProbe::BoundingShape(uint32_t window) {
-    auto extents = Owned(xcb_shape_query_extents_reply(
+    auto extents = Own(xcb_shape_query_extents_reply(
         connection_, xcb_shape_query_extents(connection_, window), nullptr));
-    auto reply = Owned(xcb_shape_get_rectangles_reply(
+    auto reply = Own(xcb_shape_get_rectangles_reply(
         connection_, xcb_shape_get_rectangles(connection_, window, XCB_SHAPE_SK_BOUNDING),
         nullptr));
     if (!extents || !reply)
@@ -75,7 +69,7 @@ std::optional<Shape> XProbe::BoundingShape(uint32_t window) {
 }
 
 uint32_t XProbe::AllEventMasks(uint32_t window) {
-    auto attributes = Owned(xcb_get_window_attributes_reply(
+    auto attributes = Own(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr));
     return attributes ? attributes->all_event_masks : 0;
 }
@@ -83,11 +77,11 @@ uint32_t XProbe::AllEventMasks(uint32_t window) {
 void XProbe::MakeOverlay(uint32_t window, bool bOverlay) {
     const uint32_t bOverride = bOverlay ? 1 : 0;
     xcb_change_window_attributes(connection_, window, XCB_CW_OVERRIDE_REDIRECT, &bOverride);
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 std::optional<uint32_t> XProbe::ScreenPixel(int32_t x, int32_t y) {
-    auto image = Owned(xcb_get_image_reply(
+    auto image = Own(xcb_get_image_reply(
         connection_,
         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(x),
                       static_cast<int16_t>(y), 1, 1, ~0u),
@@ -106,7 +100,7 @@ void XProbe::CountShapeChanges(uint32_t window) {
         nShapeEvent_ = shape && shape->present ? shape->first_event + XCB_SHAPE_NOTIFY : 0;
     }
     xcb_shape_select_input(connection_, window, 1);
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     TakeEvents();
     std::erase_if(shapeChanges_, [&](const auto& entry) { return entry.first == window; });
     shapeChanges_.emplace_back(window, 0);
@@ -114,7 +108,7 @@ void XProbe::CountShapeChanges(uint32_t window) {
 
 int XProbe::ShapeChanges(uint32_t window) {
     // A round trip: every event the server sent before its reply has arrived.
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     TakeEvents();
     for (const auto& [counted, nChanges] : shapeChanges_)
         if (counted == window)
@@ -136,8 +130,8 @@ void XProbe::TakeEvents() {
 
 std::optional<Rect> XProbe::RootGeometry(uint32_t window) {
     auto geometry =
-        Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
-    auto origin = Owned(xcb_translate_coordinates_reply(
+        Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    auto origin = Own(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
     if (!geometry || !origin)
         return std::nullopt;
@@ -145,13 +139,13 @@ std::optional<Rect> XProbe::RootGeometry(uint32_t window) {
 }
 
 bool XProbe::Viewable(uint32_t window) {
-    auto attributes = Owned(xcb_get_window_attributes_reply(
+    auto attributes = Own(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 bool XProbe::OverrideRedirect(uint32_t window) {
-    auto attributes = Owned(xcb_get_window_attributes_reply(
+    auto attributes = Own(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr));
     return attributes && attributes->override_redirect;
 }
@@ -179,7 +173,7 @@ std::optional<Rect> XProbe::WorkArea() {
 
 uint32_t XProbe::InputFocus() {
     auto reply =
-        Owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     return reply ? reply->focus : 0;
 }
 
@@ -187,7 +181,7 @@ uint8_t XProbe::BindKeysym(uint32_t keysym) {
     const xcb_setup_t* setup = xcb_get_setup(connection_);
     const uint8_t nFirst = setup->min_keycode;
     const auto nCount = static_cast<uint8_t>(setup->max_keycode - nFirst + 1);
-    auto mapping = Owned(xcb_get_keyboard_mapping_reply(
+    auto mapping = Own(xcb_get_keyboard_mapping_reply(
         connection_, xcb_get_keyboard_mapping(connection_, nFirst, nCount), nullptr));
     if (!mapping)
         return 0;
@@ -204,10 +198,10 @@ uint8_t XProbe::BindKeysym(uint32_t keysym) {
             continue;
         const std::vector<xcb_keysym_t> bound(nPerCode, keysym);
         const auto keycode = static_cast<uint8_t>(nFirst + code);
-        auto error = Owned(xcb_request_check(
-            connection_,
-            xcb_change_keyboard_mapping_checked(connection_, 1, keycode,
-                                                static_cast<uint8_t>(nPerCode), bound.data())));
+        auto error =
+            Own(xcb_request_check(connection_, xcb_change_keyboard_mapping_checked(
+                                                   connection_, 1, keycode,
+                                                   static_cast<uint8_t>(nPerCode), bound.data())));
         return error ? 0 : keycode;
     }
     return 0;
@@ -257,7 +251,7 @@ bool XProbe::SyncWithWindowManager(int nDeadlineMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nDeadlineMs);
     bool bAnswered = false;
     while (!bAnswered && std::chrono::steady_clock::now() < end) {
-        auto geometry = Owned(
+        auto geometry = Own(
             xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, scratch), nullptr));
         bAnswered = geometry && geometry->width == width;
         if (!bAnswered)
@@ -275,7 +269,7 @@ namespace xprobe {
 std::vector<std::string> XProbe::AtomNames(const std::vector<uint32_t>& atoms) {
     std::vector<std::string> names;
     for (uint32_t atom : atoms) {
-        auto reply = Owned(
+        auto reply = Own(
             xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
         if (reply)
             names.emplace_back(xcb_get_atom_name_name(reply.get()),
@@ -285,7 +279,7 @@ std::vector<std::string> XProbe::AtomNames(const std::vector<uint32_t>& atoms) {
 }
 
 std::optional<XProbe::Hints> XProbe::HintsOf(uint32_t window) {
-    auto attributes = Owned(xcb_get_window_attributes_reply(
+    auto attributes = Own(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr));
     if (!attributes)
         return std::nullopt;
@@ -307,8 +301,7 @@ std::vector<uint32_t> XProbe::CardinalsOf(uint32_t window, const char* property)
 }
 
 std::vector<uint32_t> XProbe::StackingOrder() {
-    auto tree =
-        Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
         return {};
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -318,7 +311,7 @@ std::vector<uint32_t> XProbe::StackingOrder() {
 uint32_t XProbe::TopLevelOf(uint32_t window) {
     for (;;) {
         auto tree =
-            Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+            Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
         if (!tree || tree->parent == root_ || tree->parent == 0)
             return tree ? window : 0;
         window = tree->parent;
@@ -350,21 +343,21 @@ std::vector<uint32_t> XProbe::RootImage(const Rect& area) {
 }
 
 bool XProbe::CompositorRunning() {
-    auto owner = Owned(xcb_get_selection_owner_reply(
+    auto owner = Own(xcb_get_selection_owner_reply(
         connection_, xcb_get_selection_owner(connection_, Atom("_NET_WM_CM_S0")), nullptr));
     return owner && owner->owner != XCB_NONE;
 }
 
 std::optional<uint8_t> XProbe::Depth(uint32_t window) {
     auto geometry =
-        Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+        Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
     if (!geometry)
         return std::nullopt;
     return geometry->depth;
 }
 
 std::vector<uint32_t> XProbe::WindowImage(uint32_t window, const Rect& area) {
-    auto reply = Owned(xcb_get_image_reply(
+    auto reply = Own(xcb_get_image_reply(
         connection_,
         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(area.x),
                       static_cast<int16_t>(area.y), static_cast<uint16_t>(area.width),

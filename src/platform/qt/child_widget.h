@@ -4,14 +4,24 @@
 #include <QWidget>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/form_widget.h"
 #include "platform/qt/handlers.h"
 
 namespace platform::qt {
+
+// The control looks different now: an overlay draws its controls into the image
+// the X server paints it from, which is made anew at the next yield.
+inline void ChildChanged(QWidget* widget) {
+    if (auto* form = widget ? dynamic_cast<FormWidget*>(widget->parentWidget()) : nullptr;
+        form != nullptr && form->IsOverlay())
+        form->ContentChanged();
+}
 
 // Places the widget on its form; twips to pixels.
 inline void PlaceChild(QWidget* widget, double nLeft, double nTop, double nWidth, double nHeight) {
     if (widget != nullptr)
         widget->setGeometry(PixelsX(nLeft), PixelsY(nTop), PixelsX(nWidth), PixelsY(nHeight));
+    ChildChanged(widget);
 }
 
 // Takes the widget off the form at once and lets go of it.
@@ -19,6 +29,7 @@ inline void ReleaseChild(QWidget* widget) {
     if (widget == nullptr)
         return;
     widget->hide();
+    ChildChanged(widget);
     ReleaseLater(widget);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/qt/resting_background.h"
 #include "platform/qt/stacking.h"
 #include "platform/qt/x11.h"
+#include "platform/qt/xcb_overlay.h"
 
 namespace platform {
 
@@ -85,6 +86,7 @@ void DoEvents() {
     static int nDepth = 0;
     ++nDepth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qt::DeliverOverlayPresses();
     if (nDepth == 1)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     --nDepth;

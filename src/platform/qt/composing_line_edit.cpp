@@ -17,6 +17,7 @@
 
 #include "platform/display.h"
 #include "platform/qt/x11.h"
+#include "platform/qt/xcb_reply.h"
 
 namespace platform::qt {
 
@@ -32,13 +33,11 @@ std::optional<QPoint> ServerOrigin(const QWindow& window) {
         return std::nullopt;  // not on X11: Qt's own mapping is all there is
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_translate_coordinates_reply_t* reply =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
+    const auto reply = xcb_reply::Own(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
     if (reply == nullptr)
         return std::nullopt;
-    const QPoint origin(reply->dst_x, reply->dst_y);
-    std::free(reply);
-    return origin;
+    return QPoint(reply->dst_x, reply->dst_y);
 }
 
 // Root pixels to Qt's logical pixels, as Qt maps its screens (a screen's origin

@@ -4,11 +4,11 @@
 
 #include <QPointer>
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/qt/x11.h"
+#include "platform/qt/xcb_reply.h"
 
 namespace platform::qt::compositor {
 
@@ -30,11 +30,9 @@ xcb_window_t Owner() {
     const uint32_t selection = x11::AtomNamed("_NET_WM_CM_S0");
     if (c == nullptr || selection == 0)
         return XCB_NONE;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-    const xcb_window_t window = owner != nullptr ? owner->owner : XCB_NONE;
-    std::free(owner);
-    return window;
+    const auto owner = xcb_reply::Own(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+    return owner != nullptr ? owner->owner : XCB_NONE;
 }
 
 }  // namespace
@@ -51,13 +49,12 @@ bool ShowsEmptyOutlines() {
     xcb_connection_t* c = x11::Connection();
     if (owner == XCB_NONE || c == nullptr)
         return false;
-    xcb_get_property_reply_t* name = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, owner, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 16), nullptr);
+    const auto name = xcb_reply::Own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, owner, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 16), nullptr));
     const bool bXcompmgr =
         name != nullptr &&
-        std::string(static_cast<const char*>(xcb_get_property_value(name)),
-                    static_cast<size_t>(xcb_get_property_value_length(name))) == "xcompmgr";
-    std::free(name);
+        std::string(static_cast<const char*>(xcb_get_property_value(name.get())),
+                    static_cast<size_t>(xcb_get_property_value_length(name.get()))) == "xcompmgr";
     return !bXcompmgr;
 }
 

@@ -35,11 +35,11 @@ Qt::WindowFlags FlagsFor(FormStyle style, bool bOverlay) {
 }
 
 // The native window exists, hidden, from now on, with what the window manager and
-// compositors read of it.
-void CreateNative(qt::FormWidget& widget, bool bOverlay) {
-    widget.winId();
-    if (bOverlay)
-        qt::x11::MarkOverlay(widget);
+// compositors read of it. An overlay's own window is made with its widget
+// (xcb_overlay.h): Qt never makes one for it.
+void CreateNative(qt::FormWidget& widget) {
+    if (!widget.IsOverlay())
+        widget.winId();
 }
 
 }  // namespace
@@ -68,11 +68,13 @@ void Form::Impl::TakeKeyboard() {
     managed->setAttribute(Qt::WA_ShowWithoutActivating);
     managed->setFont(old->font());
     managed->setWindowTitle(old->windowTitle());
-    CreateNative(*managed, false);
+    CreateNative(*managed);
     widget = managed;
     shownPart = QRect();
     ApplyPixels(placed);
     old->owner = nullptr;
+    old->HideWindow();
+    qt::stacking::OverlayHidden(*old);
     qt::ReleaseLater(old);
 }
 
@@ -92,12 +94,9 @@ void Form::Impl::ApplyPixels(const QRect& pixels) {
     widget->partOrigin = part.isValid() ? part.topLeft() : QPoint();
     const QRect native = part.isValid() ? part.translated(pixels.topLeft() + qt::StageOrigin())
                                         : pixels.translated(qt::StageOrigin());
-    widget->setGeometry(native);
-    // Qt places a hidden window only when it shows it, but the outline set next is
-    // the server's at once: an overlay's native window must be where it belongs
-    // first, or the outline would lie at the old place until the window is shown.
-    if (IsOverlay() && !widget->isVisible() && widget->windowHandle())
-        widget->windowHandle()->setGeometry(native);
+    // An overlay's native window is where it belongs at once, shown or not: the
+    // outline set next is the server's at once too.
+    widget->PlaceNative(native);
 }
 
 void Form::Impl::ShowOnly(const QRect& part) {
@@ -114,7 +113,7 @@ Form::Form(FormStyle style) : style_(style), impl_(std::make_unique<Impl>()) {
     widget->backColor = qt::ToQColor(RGB(240, 240, 240));  // the system's face colour
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     widget->setFont(qt::ToQFont(font_));
-    CreateNative(*widget, impl_->IsOverlay());
+    CreateNative(*widget);
     impl_->widget = widget;
     PlaceChanged();
 }
@@ -140,16 +139,17 @@ std::string Form::Caption() const {
 
 void Form::ShowHidden(bool bFirstShowing) {
     qt::FormWidget* widget = impl_->widget;
-    if (widget && widget->isVisible() && widget->server.IsBlank()) {
+    if (widget && widget->Shown() && widget->server.IsBlank()) {
         widget->UpdatePaintMode();
         if (widget->server.Unblank(*widget))
             widget->RepaintColourOnServer(true);
         qt::stacking::OverlayShown(*widget);
         return;
     }
-    if (!widget || widget->isVisible())
+    if (!widget || widget->Shown())
         return;
-    qt::x11::MarkSkipTaskbarBeforeMap(*widget);
+    if (!widget->IsOverlay())  // an overlay's own window says so from the start
+        qt::x11::MarkSkipTaskbarBeforeMap(*widget);
     // Unmapped since it was blanked: it takes its outline before it is mapped.
     if (widget->server.Unblank(*widget))
         widget->serverBackColor = QColor();
@@ -157,7 +157,7 @@ void Form::ShowHidden(bool bFirstShowing) {
     widget->SyncServerBackground();
     if (impl_->IsOverlay()) {
         qt::stacking::OverlayShown(*widget);
-        widget->show();
+        widget->ShowWindow();
     } else {
         if (bFirstShowing && impl_->bTakesFocus)
             qt::focus::AllowFirstActivation(*widget);
@@ -195,16 +195,16 @@ void Form::Hide() {
     qt::FormWidget* widget = impl_->widget;
     if (!widget)
         return;
-    if (widget->isVisible() && impl_->IsOverlay() && widget->ShowsOnlyItsColour() &&
+    if (widget->Shown() && impl_->IsOverlay() && widget->ShowsOnlyItsColour() &&
         widget->server.HasOutline() && qt::compositor::ShowsEmptyOutlines())
         widget->server.Blank(*widget);
     else
-        widget->hide();
+        widget->HideWindow();
     qt::stacking::OverlayHidden(*widget);
 }
 
 bool Form::Visible() const {
-    return impl_->widget && impl_->widget->isVisible() && !impl_->widget->server.IsBlank();
+    return impl_->widget && impl_->widget->Shown() && !impl_->widget->server.IsBlank();
 }
 
 void Form::SetBackColor(Color nColor) {

@@ -12,7 +12,10 @@
 #include "platform/qt/compositor.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/stage.h"
 #include "platform/qt/x11.h"
+
+#include <xcb/xcb.h>
 
 namespace platform::qt {
 
@@ -31,10 +34,44 @@ int32_t ButtonCode(Qt::MouseButton button) {
     }
 }
 
+// X's button numbers and modifier mask as Qt's.
+Qt::MouseButton ButtonOfX(int nButton) {
+    switch (nButton) {
+        case 1:
+            return Qt::LeftButton;
+        case 2:
+            return Qt::MiddleButton;
+        case 3:
+            return Qt::RightButton;
+        default:
+            return Qt::NoButton;
+    }
+}
+
+Qt::KeyboardModifiers ModifiersOfX(uint16_t nState) {
+    Qt::KeyboardModifiers modifiers;
+    if (nState & XCB_MOD_MASK_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (nState & XCB_MOD_MASK_CONTROL)
+        modifiers |= Qt::ControlModifier;
+    if (nState & XCB_MOD_MASK_1)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
 }  // namespace
 
 FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
+    if (flags.testFlag(Qt::BypassWindowManagerHint) && x11::Connection() != nullptr) {
+        // Under a compositor with alpha, for the reason below.
+        overlay = std::make_unique<XcbOverlay>(compositor::Running());
+        overlay->onPress = [this](int nButton, uint16_t nState, int x, int y) {
+            OverlayPressed(nButton, nState, x, y);
+        };
+        setUpdatesEnabled(false);  // the X server paints it, never Qt
+        return;
+    }
     // Under a compositor an overlay has a visual with alpha, every pixel of it
     // opaque: it looks the same, and a compositor that shadows every window of
     // the screen's own visual as a whole rectangle (xcompmgr) leaves it alone
@@ -68,8 +105,13 @@ QImage& FormWidget::PrintSurface() {
 
 namespace {
 
+// Labels and images on an overlay are drawn into its image, as the rest of it.
+bool HasControls(const FormWidget& w) {
+    return w.IsOverlay() && !w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
 bool HasContent(const FormWidget& w) {
-    return !w.picture.isNull() || !w.printed.isNull() || !w.lines.empty();
+    return !w.picture.isNull() || !w.printed.isNull() || !w.lines.empty() || HasControls(w);
 }
 
 // A level or upright line covers whole pixels of the game, the ones a 1-pixel
@@ -100,6 +142,8 @@ void FormWidget::SyncServerBackground() {
             image.setDevicePixelRatio(nScale);
             QPainter painter(&image);
             Paint(painter);
+            if (overlay)
+                PaintControls(painter);
             painter.end();
             server.SetBackgroundImage(*this, image);
             bContentDirty = false;
@@ -120,11 +164,15 @@ bool FormWidget::ShowsOnlyItsColour() const {
 }
 
 bool FormWidget::ServerCanPaint() {
+    if (overlay)
+        return true;  // nothing else can
     return findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
            (!HasContent(*this) || server.CanHoldImage(*this, size() * x11::DeviceScale(*this)));
 }
 
 void FormWidget::UpdatePaintMode() {
+    if (overlay)
+        return;
     const bool bQtPaints = !ServerCanPaint();
     if (updatesEnabled() != bQtPaints) {
         setUpdatesEnabled(bQtPaints);
@@ -156,6 +204,17 @@ void FormWidget::RepaintColourOnServer(bool bOutlineChanged) {
         server.Fill(*this, backColor);
 }
 
+void FormWidget::PaintControls(QPainter& painter) {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden())
+            continue;
+        painter.save();
+        painter.translate(child->pos());
+        child->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.restore();
+    }
+}
+
 void FormWidget::paintEvent(QPaintEvent*) {
     SyncServerBackground();
     QPainter painter(this);
@@ -172,6 +231,60 @@ void FormWidget::Paint(QPainter& painter) {
         painter.setPen(QPen(line->color, line->nWidth, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(OnPixelRows(*line));
     }
+}
+
+uint32_t FormWidget::NativeId() {
+    return overlay ? overlay->Id() : static_cast<uint32_t>(winId());
+}
+
+bool FormWidget::HasNative() const {
+    return overlay ? overlay->Id() != 0 : testAttribute(Qt::WA_WState_Created);
+}
+
+bool FormWidget::Shown() const {
+    return overlay ? overlay->Mapped() : isVisible();
+}
+
+void FormWidget::ShowWindow() {
+    if (overlay)
+        overlay->Map();
+    else
+        show();
+}
+
+void FormWidget::HideWindow() {
+    if (overlay)
+        overlay->Unmap();
+    else
+        hide();
+}
+
+// The stage's corner lies at the same place in the game's pixels and the device's;
+// from there every pixel is the whole scale factor wide, as Qt places its own.
+void FormWidget::PlaceNative(const QRect& pixels) {
+    setGeometry(pixels);  // the size the widget paints at; no window of Qt's moves
+    if (!overlay)
+        return;
+    const int nScale = x11::DeviceScale(*this);
+    const QPoint origin = StageOrigin();
+    overlay->Place(QRect(origin + (pixels.topLeft() - origin) * nScale, pixels.size() * nScale));
+}
+
+void FormWidget::OverlayPressed(int nButton, uint16_t nState, int x, int y) {
+    const Qt::MouseButton button = ButtonOfX(nButton);
+    if (button == Qt::NoButton)
+        return;  // the wheel
+    const qreal nScale = x11::DeviceScale(*this);
+    const QPointF at(x / nScale, y / nScale);
+    QMouseEvent event(QEvent::MouseButtonPress, at, mapToGlobal(at), button, button,
+                      ModifiersOfX(nState));
+    mousePressEvent(&event);
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange && overlay)
+        overlay->SetName(windowTitle());
+    QWidget::changeEvent(event);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {

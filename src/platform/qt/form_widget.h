@@ -9,9 +9,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "platform/qt/server_window.h"
+#include "platform/qt/xcb_overlay.h"
 
 namespace platform {
 class Form;
@@ -26,9 +28,24 @@ struct DrawnLine {
     int nWidth = 1;
 };
 
+// A form's widget. An overlay's widget never becomes a window of Qt's: it holds
+// the form's looks and its controls, and its native window is a plain X window
+// (xcb_overlay.h); every other form's widget is its window.
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(Qt::WindowFlags flags);
+
+    // The X window of the form; for a managed one, Qt's (created here if need be).
+    uint32_t NativeId();
+    bool HasNative() const;
+    // Shown on the screen (mapped): Qt's visibility for a managed window.
+    bool Shown() const;
+    void ShowWindow();
+    void HideWindow();
+    // Where the native window lies, in the game's pixels of the X screen.
+    void PlaceNative(const QRect& pixels);
+    bool IsOverlay() const { return overlay != nullptr; }
+    std::unique_ptr<XcbOverlay> overlay;  // only for an overlay on X11
 
     // The form whose handlers this window calls; nullptr once it is unloaded.
     Form* owner = nullptr;
@@ -81,9 +98,16 @@ class FormWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     // What the window shows: its colour, picture, printed text and lines.
     void Paint(QPainter& painter);
+    // An overlay's labels and images, which no window of Qt's shows.
+    void PaintControls(QPainter& painter);
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // A press on the overlay's window, as Qt would hand it to mousePressEvent.
+    void OverlayPressed(int nButton, uint16_t nState, int x, int y);
 };
 
 }  // namespace platform::qt

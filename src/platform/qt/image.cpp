@@ -37,6 +37,7 @@ void Image::Move(double nLeft, double nTop, double nWidth, double nHeight) {
 void Image::SetPicture(std::shared_ptr<const Picture> picture) {
     if (impl_->label)
         impl_->label->setPixmap(picture ? QPixmap::fromImage(qt::ToQImage(*picture)) : QPixmap());
+    qt::ChildChanged(impl_->label);
 }
 
 }  // namespace platform

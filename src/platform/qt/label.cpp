@@ -38,6 +38,7 @@ void Label::Move(double nLeft, double nTop, double nWidth, double nHeight) {
 void Label::SetCaption(const std::string& sCaption) {
     if (impl_->label)
         impl_->label->setText(qt::ToQString(sCaption));
+    qt::ChildChanged(impl_->label);
 }
 std::string Label::Caption() const {
     return impl_->label ? impl_->label->text().toStdString() : std::string();
@@ -46,6 +47,7 @@ std::string Label::Caption() const {
 void Label::SetFont(const Font& font) {
     if (impl_->label)
         impl_->label->setFont(qt::ToQFont(font));
+    qt::ChildChanged(impl_->label);
 }
 
 }  // namespace platform

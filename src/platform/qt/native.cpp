@@ -5,8 +5,8 @@
 namespace platform::qt {
 
 uint32_t NativeWindowId(const Form& form) {
-    const FormWidget* widget = form.impl().widget;
-    return widget ? static_cast<uint32_t>(widget->winId()) : 0;
+    FormWidget* widget = form.impl().widget;
+    return widget ? widget->NativeId() : 0;
 }
 
 }  // namespace platform::qt

@@ -44,6 +44,7 @@ void StartUp(int argc, char** argv) {
     static QApplication* application = new QApplication(nArgc, argv);
     application->setQuitOnLastWindowClosed(false);
     application->setApplicationName(QStringLiteral("VPQ"));
+    qt::x11::InternAtoms();
     qt::InstallFontSubstitutes();
 
     // Qt has taken its own options (-display, -platform, ...) out of argv: what is

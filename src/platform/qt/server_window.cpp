@@ -3,9 +3,9 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-
+#include "platform/qt/form_widget.h"
 #include "platform/qt/x11.h"
+#include "platform/qt/xcb_reply.h"
 
 namespace platform::qt {
 
@@ -18,8 +18,8 @@ uint32_t PixelOf(const QColor& colour) {
            (static_cast<uint32_t>(colour.green()) << 8) | static_cast<uint32_t>(colour.blue());
 }
 
-xcb_window_t IdOf(const QWidget& window) {
-    return static_cast<xcb_window_t>(window.winId());
+xcb_window_t IdOf(FormWidget& window) {
+    return window.NativeId();
 }
 
 void SetBackgroundNone(xcb_connection_t* c, xcb_window_t window) {
@@ -39,7 +39,7 @@ ServerWindow::~ServerWindow() {
         xcb_free_pixmap(c, nPixmap_);
 }
 
-void ServerWindow::Follow(QWidget& window) {
+void ServerWindow::Follow(FormWidget& window) {
     const xcb_window_t id = IdOf(window);
     if (id == nWindow_)
         return;
@@ -59,21 +59,24 @@ void ServerWindow::Follow(QWidget& window) {
 
 // Asked of the server once a native window: Qt gives an overlay a visual with
 // alpha where the screen has one, and the screen's own elsewhere.
-uint8_t ServerWindow::Depth(QWidget& window) {
+uint8_t ServerWindow::Depth(FormWidget& window) {
     Follow(window);
     if (nDepth_ != 0)
         return nDepth_;
+    if (window.overlay) {
+        nDepth_ = window.overlay->Depth();
+        return nDepth_;
+    }
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return 0;
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, nWindow_), nullptr);
+    const auto geometry =
+        xcb_reply::Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, nWindow_), nullptr));
     nDepth_ = geometry != nullptr ? geometry->depth : 0;
-    std::free(geometry);
     return nDepth_;
 }
 
-bool ServerWindow::SetOutline(QWidget& window, const std::vector<DeviceRect>& rects,
+bool ServerWindow::SetOutline(FormWidget& window, const std::vector<DeviceRect>& rects,
                               bool bServerPaints) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
@@ -102,7 +105,7 @@ void ServerWindow::Send(xcb_connection_t* c, bool bServerPaints) {
                          nWindow_, 0, 0, static_cast<uint32_t>(sent.size()), sent.data());
 }
 
-void ServerWindow::Blank(QWidget& window) {
+void ServerWindow::Blank(FormWidget& window) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return;
@@ -118,7 +121,7 @@ void ServerWindow::Blank(QWidget& window) {
     bBlank_ = true;
 }
 
-bool ServerWindow::Unblank(QWidget& window) {
+bool ServerWindow::Unblank(FormWidget& window) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return false;
@@ -134,7 +137,7 @@ bool ServerWindow::Unblank(QWidget& window) {
     return true;
 }
 
-void ServerWindow::ClearOutline(QWidget& window) {
+void ServerWindow::ClearOutline(FormWidget& window) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return;
@@ -144,16 +147,16 @@ void ServerWindow::ClearOutline(QWidget& window) {
     bBlank_ = false;
 }
 
-void ServerWindow::SetBackground(QWidget& window, const QColor& colour) {
+void ServerWindow::SetBackground(FormWidget& window, const QColor& colour) {
     if (xcb_connection_t* c = x11::Connection()) {
         const uint32_t pixel = PixelOf(colour);
         xcb_change_window_attributes(c, IdOf(window), XCB_CW_BACK_PIXEL, &pixel);
     }
 }
 
-void ServerWindow::Fill(QWidget& window, const QColor& colour) {
+void ServerWindow::Fill(FormWidget& window, const QColor& colour) {
     xcb_connection_t* c = x11::Connection();
-    if (c == nullptr || !window.isVisible())
+    if (c == nullptr || !window.Shown())
         return;  // a window being mapped is painted from its background
     Follow(window);
     const uint32_t pixel = PixelOf(colour);
@@ -177,7 +180,7 @@ void ServerWindow::Fill(QWidget& window, const QColor& colour) {
     xcb_poly_fill_rectangle(c, IdOf(window), nGc_, 1, &all);
 }
 
-bool ServerWindow::CanHoldImage(QWidget& window, const QSize& size) {
+bool ServerWindow::CanHoldImage(FormWidget& window, const QSize& size) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr || size.isEmpty())
         return false;
@@ -196,7 +199,7 @@ bool ServerWindow::CanHoldImage(QWidget& window, const QSize& size) {
     return bThirtyTwoBits && nBytes + 64 <= uint64_t{4} * xcb_get_maximum_request_length(c);
 }
 
-void ServerWindow::SetBackgroundImage(QWidget& window, const QImage& image) {
+void ServerWindow::SetBackgroundImage(FormWidget& window, const QImage& image) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return;
@@ -224,35 +227,32 @@ void ServerWindow::SetBackgroundImage(QWidget& window, const QImage& image) {
     xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXMAP, &nPixmap_);
 }
 
-void ServerWindow::Repaint(QWidget& window) {
+void ServerWindow::Repaint(FormWidget& window) {
     xcb_connection_t* c = x11::Connection();
-    if (c != nullptr && window.isVisible())
+    if (c != nullptr && window.Shown())
         xcb_clear_area(c, 0, IdOf(window), 0, 0, 0, 0);
 }
 
-bool ServerWindow::IsOverlay(QWidget& window) {
+bool ServerWindow::IsOverlay(FormWidget& window) {
     xcb_connection_t* c = x11::Connection();
-    if (c == nullptr)
+    if (c == nullptr || !window.IsOverlay())
         return false;
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, IdOf(window)), nullptr);
-    const bool bOverlay = attributes != nullptr && attributes->override_redirect != 0;
-    std::free(attributes);
-    return bOverlay;
+    const auto attributes = xcb_reply::Own(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, IdOf(window)), nullptr));
+    return attributes != nullptr && attributes->override_redirect != 0;
 }
 
-void ServerWindow::SetExposeEvents(QWidget& window, bool bWanted) {
+void ServerWindow::SetExposeEvents(FormWidget& window, bool bWanted) {
     xcb_connection_t* c = x11::Connection();
-    if (c == nullptr)
+    if (c == nullptr || window.overlay)
         return;
     Follow(window);
     if (!bQtEventMaskKnown_) {
-        xcb_get_window_attributes_reply_t* attributes =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, nWindow_), nullptr);
+        const auto attributes = xcb_reply::Own(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, nWindow_), nullptr));
         if (attributes == nullptr)
             return;
         nQtEventMask_ = attributes->your_event_mask;
-        std::free(attributes);
         bQtEventMaskKnown_ = true;
     }
     const uint32_t mask = bWanted ? nQtEventMask_ | XCB_EVENT_MASK_EXPOSURE

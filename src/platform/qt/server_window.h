@@ -18,13 +18,15 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QImage>
 #include <cstdint>
 #include <vector>
 
 struct xcb_connection_t;
 
 namespace platform::qt {
+
+class FormWidget;
 
 // A rectangle of the window in device pixels, as the X server counts them.
 struct DeviceRect {
@@ -43,41 +45,43 @@ class ServerWindow {
     // the window; sends nothing when the server has this outline already.
     // Returns whether the outline changed. For a window the server paints, the
     // background is None from here on: the caller gives it back and paints.
-    bool SetOutline(QWidget& window, const std::vector<DeviceRect>& rects, bool bServerPaints);
+    bool SetOutline(FormWidget& window, const std::vector<DeviceRect>& rects, bool bServerPaints);
     // Takes the outline away: the window shows whole again, as a new one does.
-    void ClearOutline(QWidget& window);
+    void ClearOutline(FormWidget& window);
     // Shows nothing of the window, which stays mapped: a compositor takes an
     // outline of no pixels and the old one back within a frame, where unmapping
     // and mapping again may cost it several. Outlines set meanwhile are kept for
     // Unblank, which sends the last one and returns whether it sent anything.
-    void Blank(QWidget& window);
-    bool Unblank(QWidget& window);
+    void Blank(FormWidget& window);
+    bool Unblank(FormWidget& window);
     bool IsBlank() const { return bBlank_; }
     bool HasOutline() const { return bOutlineKnown_; }
 
     // The colour the server fills exposed parts of the window with, also while the
     // program sleeps (a window just mapped shows it at once).
-    void SetBackground(QWidget& window, const QColor& colour);
+    void SetBackground(FormWidget& window, const QColor& colour);
     // Paints the whole shown window in `colour` now: one fill, clipped by the server
     // to the outline.
-    void Fill(QWidget& window, const QColor& colour);
+    void Fill(FormWidget& window, const QColor& colour);
 
     // A window with a picture, text or lines but no controls: the server paints it
     // from this image, its background, whatever uncovers it. False when the image
     // cannot be the window's background (the window's pixels are not 32 bits, or
     // it is too large for one request); Qt must paint the window then.
-    bool CanHoldImage(QWidget& window, const QSize& size);
-    void SetBackgroundImage(QWidget& window, const QImage& image);
+    bool CanHoldImage(FormWidget& window, const QSize& size);
+    void SetBackgroundImage(FormWidget& window, const QImage& image);
     // Paints the whole shown window from its background image now.
-    void Repaint(QWidget& window);
+    void Repaint(FormWidget& window);
 
-    // Whether the window is an overlay: one the window manager leaves alone
-    // (override-redirect), which the program places, stacks and shows itself.
-    static bool IsOverlay(QWidget& window);
+    // Whether the window is an overlay on the server now: one the window manager
+    // leaves alone (override-redirect), which the program places, stacks and
+    // shows itself.
+    static bool IsOverlay(FormWidget& window);
 
-    // Whether Qt hears of the window's exposures: a window the server paints needs
+    // Whether Qt hears of a window's exposures: a window the server paints needs
     // no Expose event, and each one would wake Qt's reader thread for nothing.
-    void SetExposeEvents(QWidget& window, bool bWanted);
+    // An overlay's own window never asks for them.
+    void SetExposeEvents(FormWidget& window, bool bWanted);
 
   private:
     uint32_t nWindow_ = 0;  // the native window the state below belongs to
@@ -93,10 +97,10 @@ class ServerWindow {
     uint8_t nDepth_ = 0;  // 0 until asked
 
     // The window's depth: 24, or 32 for a window with alpha.
-    uint8_t Depth(QWidget& window);
+    uint8_t Depth(FormWidget& window);
 
     // Forgets what was sent to a native window that Qt has since replaced.
-    void Follow(QWidget& window);
+    void Follow(FormWidget& window);
     // Sends outline_ as the window's outline.
     void Send(xcb_connection_t* c, bool bServerPaints);
 };

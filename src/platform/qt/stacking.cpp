@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/qt/form_widget.h"
 #include "platform/qt/x11.h"
 
 namespace platform::qt::stacking {
@@ -15,20 +16,20 @@ namespace platform::qt::stacking {
 namespace {
 
 struct Overlays {
-    std::vector<QPointer<QWidget>> shown;  // bottom to top
+    std::vector<QPointer<FormWidget>> shown;  // bottom to top
     bool bCovered = false;
     uint32_t root = 0;               // watched for its top-level windows once non-zero
     std::vector<uint32_t> requests;  // the atoms of the window manager's requests
 
     bool Holds(uint32_t id) const {
-        return std::any_of(shown.begin(), shown.end(), [id](const QPointer<QWidget>& w) {
-            return w && static_cast<uint32_t>(w->winId()) == id;
+        return std::any_of(shown.begin(), shown.end(), [id](const QPointer<FormWidget>& w) {
+            return w && w->NativeId() == id;
         });
     }
-    std::vector<QWidget*> Live() {
-        std::erase_if(shown, [](const QPointer<QWidget>& w) { return w.isNull(); });
-        std::vector<QWidget*> windows;
-        for (const QPointer<QWidget>& w : shown) windows.push_back(w.data());
+    std::vector<uint32_t> Live() {
+        std::erase_if(shown, [](const QPointer<FormWidget>& w) { return w.isNull(); });
+        std::vector<uint32_t> windows;
+        for (const QPointer<FormWidget>& w : shown) windows.push_back(w->NativeId());
         return windows;
     }
 };
@@ -112,17 +113,17 @@ void WatchOnce() {
 
 }  // namespace
 
-void OverlayShown(QWidget& window) {
+void OverlayShown(FormWidget& window) {
     WatchOnce();
     Overlays& overlays = TheOverlays();
-    std::erase_if(overlays.shown, [&](const QPointer<QWidget>& w) { return w == &window; });
+    std::erase_if(overlays.shown, [&](const QPointer<FormWidget>& w) { return w == &window; });
     overlays.shown.emplace_back(&window);
-    x11::RaiseToTop({&window});
+    x11::RaiseToTop({window.NativeId()});
 }
 
-void OverlayHidden(QWidget& window) {
+void OverlayHidden(FormWidget& window) {
     std::erase_if(TheOverlays().shown,
-                  [&](const QPointer<QWidget>& w) { return w.isNull() || w == &window; });
+                  [&](const QPointer<FormWidget>& w) { return w.isNull() || w == &window; });
 }
 
 void KeepOverlaysOnTop() {

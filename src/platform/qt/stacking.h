@@ -4,12 +4,14 @@
 // they are put back on top at the next yield, in the order they were shown.
 #pragma once
 
-#include <QWidget>
+namespace platform::qt {
+class FormWidget;
+}
 
 namespace platform::qt::stacking {
 
-void OverlayShown(QWidget& window);
-void OverlayHidden(QWidget& window);
+void OverlayShown(FormWidget& window);
+void OverlayHidden(FormWidget& window);
 // At a yield: puts the shown overlays back on top if another window was mapped
 // or restacked since the last time.
 void KeepOverlaysOnTop();

@@ -40,7 +40,7 @@ void ReleaseFormWidget(FormWidget* widget) {
     if (widget == nullptr)
         return;
     widget->owner = nullptr;
-    widget->hide();  // gone from the screen at once, even inside its own handler
+    widget->HideWindow();  // gone from the screen at once, even inside its own handler
     std::vector<QPointer<FormWidget>>& kept = Kept();
     std::erase_if(kept, [](const QPointer<FormWidget>& w) { return w.isNull(); });
     // A managed window would pass through the window manager on every showing, and

@@ -66,7 +66,7 @@ bool ShowsOnlyItsOutline(const Form& form, const qt::FormWidget& widget) {
 
 int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
     qt::FormWidget* widget = form.impl().widget;
-    if (!widget || !widget->testAttribute(Qt::WA_WState_Created))
+    if (!widget || !widget->HasNative())
         return 0;  // `region` is freed on return
     // An empty list is an outline of no pixels, which is not the same as none.
     const std::vector<RECT> cut = CutToWindow(region.Rects(), form.impl().Placed().size());

@@ -4,8 +4,10 @@
 // Every call does nothing when the program does not run on X11.
 //
 // What the Qt backend does beyond plain Qt, and why:
-// - overlays are override-redirect windows it places, stacks and raises itself:
-//   a window manager would frame, focus or move them (contract.qt WindowModel.*);
+// - overlays are plain override-redirect X windows it creates, places, stacks and
+//   raises itself, without Qt (xcb_overlay.h): a window manager would frame,
+//   focus or move them (contract.qt WindowModel.*), and Qt's own requests and
+//   events for windows it does not place cost the whole desktop in play;
 // - every form states skip-taskbar and skip-pager before and after it is mapped:
 //   tint2 lists a window whose state was erased by a quick hide and show
 //   (contract.qt TaskbarTest.*);
@@ -56,9 +58,6 @@ void Flush();
 // a cleared area) multiplies the game's pixels by. Always a whole number.
 int DeviceScale(const QWidget& window);
 
-// Tells compositors what an overlay is, before it is mapped: a window that draws
-// no shadow (the outline is the whole figure). picom: contract.qt.desktop.picom.
-void MarkOverlay(QWidget& window);
 // Tells compositors that the window manager's frame around a managed window
 // draws no shadow, or the window itself where the manager frames it not; false
 // while the manager has not yet taken the window on. picom, xcompmgr:
@@ -75,7 +74,10 @@ bool KeyboardFocusIn(const std::vector<QWidget*>& windows);
 
 // Puts the windows on top of every other window of the screen, in this order
 // (the last one topmost).
-void RaiseToTop(const std::vector<QWidget*>& windows);
+void RaiseToTop(const std::vector<uint32_t>& windows);
+// Looks up every atom the program names, in one batch (x11_atoms.cpp): at
+// start-up, before the first window.
+void InternAtoms();
 // The atom of this name (0 when not on X11).
 uint32_t AtomNamed(const char* name);
 // Lets the program hear of every window of the screen that is mapped or

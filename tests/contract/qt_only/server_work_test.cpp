@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/form.h"
+#include "platform/label.h"
 #include "platform/picture.h"
 #include "platform/qt/compositor.h"
 #include "platform/qt/native.h"
@@ -278,6 +280,36 @@ TEST_F(ServerWork, AWindowWithAPictureButNoControlsIsPaintedByTheServerToo) {
 
     form.Hide();
     x.MakeOverlay(window, false);
+}
+
+// A label on an overlay is drawn into the image the server paints the window
+// from: no window of Qt's shows it. A new caption reaches the screen at the
+// next yield.
+TEST_F(ServerWork, AnOverlaysLabelIsPaintedByTheServerWithTheRest) {
+    platform::Form form;
+    form.Move(1500, 3000, 1500, 450);  // 100 x 30 pixels at (100, 200)
+    const uint32_t window = platform::qt::NativeWindowId(form);
+    platform::Label label{form};
+    label.Move(0, 0, 1500, 450);
+    form.SetBackColor(platform::RGB(255, 255, 255));
+    label.SetCaption("|||");
+    form.Show();
+    ASSERT_TRUE(ShownOnScreen(form));
+    // Black text on white, read from the window itself (a compositor shows it
+    // later): the caption's ink is somewhere among the white.
+    auto Ink = [&] {
+        const std::vector<uint32_t> pixels = x.WindowImage(window, {0, 0, 100, 30});
+        return std::count_if(pixels.begin(), pixels.end(),
+                             [](uint32_t p) { return (p & 0xFFFFFFu) != 0xFFFFFFu; });
+    };
+    EXPECT_TRUE(probe.WaitFor([&] { return Ink() > 0 && Ink() < 100 * 30 / 2; }))
+        << "the label does not show";
+    const auto nShort = Ink();
+    label.SetCaption("||||||||||||");
+    EXPECT_TRUE(probe.WaitFor([&] { return Ink() > nShort; }))
+        << "the longer caption did not reach the screen";
+    EXPECT_EQ(x.AllEventMasks(window) & XCB_EVENT_MASK_EXPOSURE, 0u);
+    form.Hide();
 }
 
 // Under a compositor an overlay has a visual with alpha, so that a compositor

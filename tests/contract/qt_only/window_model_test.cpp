@@ -3,14 +3,20 @@
 // or a button are managed, and take the keyboard only as a foreground program may.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QWindow>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "contract_fixture.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/qt/native.h"
+#include "platform/region.h"
 #include "platform/text_box.h"
 #include "x_probe.h"
 
@@ -65,6 +71,49 @@ TEST_F(WindowModel, EachKindOfFormTellsTheWindowManagerWhatItIs) {
         EXPECT_EQ(hints->transientFor, 0u) << kind.sKind << " is transient for a window";
         EXPECT_EQ(hints->types, kind.types) << kind.sKind;
     }
+}
+
+// Qt keeps only the windows that take the keyboard: an overlay's window is the
+// program's own, and Qt hears nothing of it but its clicks. However it is
+// shaped, painted, printed on, shown, moved and hidden, Qt makes no window for it.
+TEST_F(WindowModel, QtHasAWindowOnlyForTheFormsThatTakeTheKeyboard) {
+    // By their X windows: windows of earlier cases may be deleted meanwhile, and X
+    // hands out no window id twice in a while.
+    auto QtWindows = [] {
+        std::set<WId> ids;
+        for (const QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() != nullptr)
+                ids.insert(w->winId());
+        return ids;
+    };
+    const std::set<WId> before = QtWindows();
+    auto NewQtWindows = [&] {
+        std::vector<WId> added;
+        for (WId id : QtWindows())
+            if (before.count(id) == 0)
+                added.push_back(id);
+        return added;
+    };
+    platform::Form overlay;
+    overlay.Move(1500, 1500, 1500, 1500);
+    overlay.SetBackColor(platform::RGB(200, 0, 0));
+    ASSERT_NE(
+        platform::SetWindowRgn(overlay, platform::CreateRectRgnIndirect({0, 0, 50, 50}), true), 0);
+    overlay.Print("VPQ");
+    ShowAndWait(overlay);
+    overlay.Hide();
+    overlay.SetCaption("RIGHT");
+    overlay.Move(3000, 1500, 750, 750);
+    overlay.Show();
+    EXPECT_TRUE(WaitFor([&] { return x.Viewable(platform::qt::NativeWindowId(overlay)); }));
+    EXPECT_EQ(NewQtWindows(), std::vector<WId>{}) << "Qt made a window for an overlay";
+
+    platform::Form box;
+    platform::TextBox text{box};
+    box.Move(1500, 1500, 1500, 1500);
+    ShowAndWait(box);
+    EXPECT_EQ(NewQtWindows(), std::vector<WId>{WId{platform::qt::NativeWindowId(box)}})
+        << "the answer box is not one window of Qt's";
 }
 
 // Compositors draw a shadow around a window's frame as a whole rectangle: no
