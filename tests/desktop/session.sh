@@ -11,6 +11,9 @@
 #   VPQ_DESKTOP_TASKBAR_TOP    the bottom of the primary monitor's work area
 #                              (default: the bottom of _NET_WORKAREA)
 #   VPQ_DESKTOP_SCREENSHOTS    1 when the root's pixels show the screen (default 1)
+#   VPQ_DESKTOP_SHOTS          the compositor that screenshot.sh asks for the
+#                              screen's picture: gnome-shell, kwin, or root for
+#                              the root's pixels (the default)
 # and VPQ_DESKTOP_LOGS names the folder that holds each part's log (NAME.log).
 readonly desktop_deadline_seconds=${VPQ_DESKTOP_DEADLINE:-30}
 
@@ -170,6 +173,37 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# start_system_bus: a system bus of the desktop's own, as a login has one. A
+# full session asks it for logind, accounts and power; with no such services
+# on it, each answer is a quick "unknown service", as on a machine without
+# them. The session finds it through DBUS_SYSTEM_BUS_ADDRESS, which GLib's and
+# libdbus's clients honour, so the machine's /run/dbus is left alone and no
+# mount namespace is needed.
+start_system_bus() {
+    desktop_require dbus-daemon
+    cat >"$desktop_scratch/system-bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$desktop_scratch/system_bus_socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+EOF
+    desktop_spawn system-bus dbus-daemon --config-file="$desktop_scratch/system-bus.conf" --nofork \
+        --nopidfile --print-address=3 3>"$desktop_scratch/system-bus"
+    system_bus_known() { [[ -s $desktop_scratch/system-bus ]]; }
+    wait_until "the system bus" system_bus_known || { desktop_log system-bus; exit 1; }
+    DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$desktop_scratch/system-bus")
+    export DBUS_SYSTEM_BUS_ADDRESS
+}
+
 desktop_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # start_wm NAME COMMAND...: a window manager, up once it has its check window.
 start_wm() {
@@ -234,7 +268,8 @@ desktop_facts() {
         VPQ_DESKTOP_STAGE="0 0 $screen"
     fi
     : "${VPQ_DESKTOP_TASKBAR_TOP:=$((y + h))}" "${VPQ_DESKTOP_SCALE:=1}" "${VPQ_DESKTOP_SCREENSHOTS:=1}"
-    export VPQ_DESKTOP_STAGE VPQ_DESKTOP_TASKBAR_TOP VPQ_DESKTOP_SCALE VPQ_DESKTOP_SCREENSHOTS
+    : "${VPQ_DESKTOP_SHOTS:=root}"
+    export VPQ_DESKTOP_STAGE VPQ_DESKTOP_TASKBAR_TOP VPQ_DESKTOP_SCALE VPQ_DESKTOP_SCREENSHOTS VPQ_DESKTOP_SHOTS
 }
 
 # start_compositor NAME COMMAND...: a compositing manager, up once a window of
@@ -269,4 +304,73 @@ start_openbox_desktop() {
     start_xvfb "$1" "$2" "$3"
     start_openbox
     start_taskbar "$1" "$2" "$4"
+}
+
+# bus_has NAME: a program holds NAME on the session bus.
+bus_has() {
+    [[ $(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null) == "(true,)" ]]
+}
+# use_xwayland NAME: the X display of the XWayland that the part NAME (mutter
+# or gnome-shell as a Wayland compositor) started, with the cookie it admits,
+# and its Wayland display.
+use_xwayland() {
+    local log=$desktop_scratch/$1.log
+    xwayland_named() { grep -q 'Using public X11 display :[0-9]' "$log"; }
+    wait_until "$1's XWayland display" xwayland_named || { desktop_log "$1"; exit 1; }
+    DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$log" | head -n1 | grep -o ':[0-9]*')
+    WAYLAND_DISPLAY=$(grep -o "Using Wayland display name '[^']*'" "$log" | head -n1 | cut -d"'" -f2)
+    export DISPLAY WAYLAND_DISPLAY
+    # XWayland admits the clients that hold the cookie the compositor wrote for it.
+    auth_written() { compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null; }
+    wait_until "XWayland's cookie" auth_written || { desktop_log "$1"; exit 1; }
+    XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n1)
+    export XAUTHORITY
+    wait_until "$1 on XWayland" desktop_wm_running || { desktop_log "$1"; exit 1; }
+}
+# start_gnome_session x11|wayland [SHELL ARGS...]: GNOME Shell with a session bus
+# and a system bus, up once it has finished starting, its overview left (it
+# opens it at its start, for a login without windows) and its top bar in the
+# work area; then gsd-xsettings, up once it serves the toolkits' settings. On
+# X11 the shell runs on the display the desktop started; on Wayland the caller
+# finds its XWayland between the shell's start and its top bar.
+start_gnome_session() {
+    local backend=$1
+    shift
+    start_session_bus
+    start_system_bus
+    export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=$backend XDG_CURRENT_DESKTOP=GNOME
+    desktop_require gnome-shell gdbus /usr/libexec/gsd-xsettings
+    desktop_spawn gnome-shell gnome-shell "--$backend" --replace --sm-disable "$@"
+    local log=$desktop_scratch/gnome-shell.log
+    shell_started() { grep -q 'GNOME Shell started' "$log"; }
+    wait_until "gnome-shell's start" shell_started || { desktop_log gnome-shell; exit 1; }
+}
+# leave_overview: the shell's overview closed, as the player's first click
+# would close it.
+leave_overview() {
+    shell_property() {
+        gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+            --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}" 2>/dev/null
+    }
+    overview_left() { shell_property Set '<false>' >/dev/null && [[ $(shell_property Get) == "(<false>,)" ]]; }
+    wait_until "the overview to close" overview_left || { desktop_log gnome-shell; exit 1; }
+}
+# finish_gnome_session: once the shell's X display is known: its overview
+# left, its top bar in the work area (which reaches the screen's bottom), and
+# gsd-xsettings serving the settings.
+finish_gnome_session() {
+    wait_until "gnome-shell on X" desktop_wm_running || { desktop_log gnome-shell; exit 1; }
+    leave_overview
+    top_bar_reserved() {
+        local x y w h screen
+        read -r x y w h < <(desktop_workarea) || return 1
+        screen=$(xwininfo -root | awk '/Height:/ { print $2 }')
+        ((y > 0 && y + h == screen))
+    }
+    wait_until "the top bar in the work area" top_bar_reserved || { desktop_struts >&2; exit 1; }
+    desktop_spawn gsd-xsettings /usr/libexec/gsd-xsettings
+    xsettings_served() { bus_has org.gnome.SettingsDaemon.XSettings; }
+    wait_until "gsd-xsettings" xsettings_served || { desktop_log gsd-xsettings; exit 1; }
+    VPQ_DESKTOP_SHOTS=gnome-shell
 }

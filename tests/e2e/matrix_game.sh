@@ -104,9 +104,12 @@ check_within() {
     done
     e2e_note "ok: $what"
 }
+# The screen's picture comes from the compositor where the desktop names one
+# (on a Wayland session the root's pixels are not the screen).
 shot() {
-    ((SCREENSHOTS)) || return 0
-    [[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/matrix-$DESKTOP-$1.png" 2>/dev/null
+    ((SCREENSHOTS)) || [[ ${VPQ_DESKTOP_SHOTS:-root} != root ]] || return 0
+    [[ -n ${E2E_SHOT_DIR:-} ]] &&
+        "$(dirname "$0")/../desktop/screenshot.sh" "$E2E_SHOT_DIR/matrix-$DESKTOP-$1.png" >/dev/null 2>&1
     return 0
 }
 
@@ -397,10 +400,11 @@ until maximized; do
     wmctrl -i -r "$xterm_win" -b add,maximized_vert,maximized_horz
     e2e_events_for 0.3
 done
-# The pointer leaves the zombie it last clicked for the xterm's top: over a
+# The pointer leaves the zombie it last clicked for the xterm's middle: over a
 # panel (xfce's dock lies under the strip) it would open tooltips that cover the
-# answer box.
-xdo mousemove $((E2E_STAGE_X + STRIP_W / 2)) $((E2E_STAGE_Y + 100 * S))
+# answer box, and near the top it may rest on a notification, which GNOME Shell
+# opens under the pointer and gives the keyboard focus.
+xdo mousemove $((E2E_STAGE_X + STRIP_W / 2)) $((E2E_STAGE_Y + E2E_STAGE_H / 2))
 xdo windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
 wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $(look focus))"
 balloons_before=$E2E_BALLOONS
