@@ -329,18 +329,21 @@ use_xwayland() {
     wait_until "$1 on XWayland" desktop_wm_running || { desktop_log "$1"; exit 1; }
 }
 # start_gnome_session x11|wayland [SHELL ARGS...]: GNOME Shell with a session bus
-# and a system bus, up once it has finished starting, its overview left (it
-# opens it at its start, for a login without windows) and its top bar in the
-# work area; then gsd-xsettings, up once it serves the toolkits' settings. On
-# X11 the shell runs on the display the desktop started; on Wayland the caller
-# finds its XWayland between the shell's start and its top bar.
+# and a system bus, up once it has finished starting. With desktop_gnome_scale
+# set (2), the interface's scaling factor is set first, as GNOME's display
+# settings leave it for the next login. On X11 the shell runs on the display
+# the desktop started; on Wayland the caller finds its XWayland next.
 start_gnome_session() {
     local backend=$1
     shift
     start_session_bus
     start_system_bus
     export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=$backend XDG_CURRENT_DESKTOP=GNOME
-    desktop_require gnome-shell gdbus /usr/libexec/gsd-xsettings
+    desktop_require gnome-shell gdbus gsettings /usr/libexec/gsd-xsettings
+    if [[ -n ${desktop_gnome_scale:-} ]]; then
+        env "${desktop_env[@]}" gsettings set org.gnome.desktop.interface scaling-factor "$desktop_gnome_scale" ||
+            desktop_fail "gsettings could not set the scaling factor"
+    fi
     desktop_spawn gnome-shell gnome-shell "--$backend" --replace --sm-disable "$@"
     local log=$desktop_scratch/gnome-shell.log
     shell_started() { grep -q 'GNOME Shell started' "$log"; }
@@ -356,9 +359,11 @@ leave_overview() {
     overview_left() { shell_property Set '<false>' >/dev/null && [[ $(shell_property Get) == "(<false>,)" ]]; }
     wait_until "the overview to close" overview_left || { desktop_log gnome-shell; exit 1; }
 }
-# finish_gnome_session: once the shell's X display is known: its overview
-# left, its top bar in the work area (which reaches the screen's bottom), and
-# gsd-xsettings serving the settings.
+# finish_gnome_session: once the shell's X display is known: its overview left
+# (the shell opens it at its start, for a login without windows), its top bar
+# in the work area (which reaches the screen's bottom: there is no taskbar),
+# and gsd-xsettings serving the settings, with the scaled resolution in the
+# resource database (Xft.dpi, where Qt learns the scale) when scaled.
 finish_gnome_session() {
     wait_until "gnome-shell on X" desktop_wm_running || { desktop_log gnome-shell; exit 1; }
     leave_overview
@@ -372,5 +377,50 @@ finish_gnome_session() {
     desktop_spawn gsd-xsettings /usr/libexec/gsd-xsettings
     xsettings_served() { bus_has org.gnome.SettingsDaemon.XSettings; }
     wait_until "gsd-xsettings" xsettings_served || { desktop_log gsd-xsettings; exit 1; }
+    if [[ -n ${desktop_gnome_scale:-} ]]; then
+        desktop_require xrdb
+        resolution_scaled() { xrdb -query | grep -qx "Xft.dpi:[[:space:]]*$((96 * desktop_gnome_scale))"; }
+        wait_until "gsd-xsettings' scaled Xft.dpi" resolution_scaled || { xrdb -query >&2; exit 1; }
+        VPQ_DESKTOP_SCALE=$desktop_gnome_scale
+    fi
     VPQ_DESKTOP_SHOTS=gnome-shell
+}
+
+# start_plasma_session WIDTH HEIGHT SCALE: a Plasma session on X11 as a login
+# starts it, on the screen the desktop started: kwin_x11, compositing on
+# software OpenGL, and plasmashell with the desktop's default layout (from
+# plasma-desktop), a session bus and a system bus; up once the panel's strip
+# along the bottom is reserved (44 pixels high at 1x; plasmashell rounds its
+# height to its own units when scaled). At SCALE 2, as Plasma's
+# display settings leave a 200 % scale for the next login, every program is
+# told QT_SCREEN_SCALE_FACTORS=2 and the resource database Xft.dpi 192 (from
+# which plasmashell, on X11, scales its panel).
+start_plasma_session() {
+    start_session_bus
+    start_system_bus
+    export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=KDE \
+        KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+    if (($3 != 1)); then
+        desktop_require xrdb
+        echo "Xft.dpi: $((96 * $3))" | xrdb -merge
+        export QT_SCREEN_SCALE_FACTORS=$3
+    fi
+    # The tests read the screen through kwin's screenshot interface, which
+    # otherwise answers only installed programs that declare they use it.
+    start_wm kwin_x11 env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 kwin_x11 --replace
+    desktop_require plasmashell
+    [[ -d /usr/share/plasma/shells/org.kde.plasma.desktop ]] ||
+        desktop_fail "plasmashell's desktop layout is missing (plasma-desktop)"
+    desktop_spawn plasmashell plasmashell --no-respawn
+    panel_reserved() {
+        local x y w h
+        read -r x y w h < <(desktop_workarea) || return 1
+        ((x == 0 && y == 0 && w == $1 && h < $2 && ($3 != 1 || h == $2 - 44)))
+    }
+    wait_until "plasmashell's panel in the work area" panel_reserved "$@" || {
+        echo "run-desktop: the work area is $(desktop_workarea)" >&2
+        desktop_struts >&2
+        exit 1
+    }
+    VPQ_DESKTOP_SCALE=$3 VPQ_DESKTOP_SHOTS=kwin
 }
