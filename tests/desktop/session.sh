@@ -174,11 +174,14 @@ start_session_bus() {
 }
 
 # start_system_bus: a system bus of the desktop's own, as a login has one. A
-# full session asks it for logind, accounts and power; with no such services
-# on it, each answer is a quick "unknown service", as on a machine without
-# them. The session finds it through DBUS_SYSTEM_BUS_ADDRESS, which GLib's and
-# libdbus's clients honour, so the machine's /run/dbus is left alone and no
-# mount namespace is needed.
+# full session asks it for logind, accounts and power (GNOME Shell does not
+# start without one); with no such services on it, each answer is a quick
+# "unknown service", as on a machine without them. The session finds it
+# through DBUS_SYSTEM_BUS_ADDRESS, which GLib's and libdbus's clients honour,
+# so the machine's /run/dbus is left alone and no mount namespace is needed.
+# Its socket lies in the scratch folder, which only the desktop's user
+# reaches, so its policy lets every message through (without the eavesdrop
+# rules, a call on it waited in vain for its answer).
 start_system_bus() {
     desktop_require dbus-daemon
     cat >"$desktop_scratch/system-bus.conf" <<EOF
@@ -316,7 +319,7 @@ bus_has() {
 # and its Wayland display.
 use_xwayland() {
     local log=$desktop_scratch/$1.log
-    xwayland_named() { grep -q 'Using public X11 display :[0-9]' "$log"; }
+    xwayland_named() { grep -qs 'Using public X11 display :[0-9]' "$log"; }
     wait_until "$1's XWayland display" xwayland_named || { desktop_log "$1"; exit 1; }
     DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$log" | head -n1 | grep -o ':[0-9]*')
     WAYLAND_DISPLAY=$(grep -o "Using Wayland display name '[^']*'" "$log" | head -n1 | cut -d"'" -f2)
@@ -346,7 +349,7 @@ start_gnome_session() {
     fi
     desktop_spawn gnome-shell gnome-shell "--$backend" --replace --sm-disable "$@"
     local log=$desktop_scratch/gnome-shell.log
-    shell_started() { grep -q 'GNOME Shell started' "$log"; }
+    shell_started() { grep -qs 'GNOME Shell started' "$log"; }
     wait_until "gnome-shell's start" shell_started || { desktop_log gnome-shell; exit 1; }
 }
 # leave_overview: the shell's overview closed, as the player's first click
