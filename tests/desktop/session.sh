@@ -41,11 +41,33 @@ desktop_stop() {
     fi
     wait "$pid" 2>/dev/null || true
 }
+# desktop_descendants PID...: every process those started, and those started.
+desktop_descendants() {
+    ps -e -o pid=,ppid= | awk -v roots="$*" '
+        BEGIN { n = split(roots, r, " "); for (i = 1; i <= n; i++) mine[r[i]] = 1 }
+        { parent[$1] = $2 }
+        END {
+            do {
+                grown = 0
+                for (p in parent) if (!(p in mine) && (parent[p] in mine)) { mine[p] = 1; grown = 1 }
+            } while (grown)
+            for (i = 1; i <= n; i++) delete mine[r[i]]
+            for (p in mine) print p
+        }'
+}
 # One part at a time, last first, so that each finds the ones it needs still there.
+# What the parts started (the programs a session bus starts on demand, a
+# shell's helpers) is noted first, while they are still the parts' children,
+# and ended after them: left running, they would write into the scratch
+# folder as it is removed, and outlive the desktop.
 desktop_cleanup() {
-    local i
+    local i pid helpers=()
+    ((${#desktop_pids[@]} == 0)) || mapfile -t helpers < <(desktop_descendants "${desktop_pids[@]}")
     for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
         desktop_stop "${desktop_pids[i]}"
+    done
+    for pid in "${helpers[@]}"; do
+        desktop_alive "$pid" && desktop_stop "$pid"
     done
     rm -rf "$desktop_scratch"
 }
