@@ -100,7 +100,7 @@ e2e_after() {
     [[ $1 == *.* ]] && fraction=${1#*.}000000
     echo $(($(e2e_now) + 10#$whole * 1000000 + 10#${fraction:0:6}))
 }
-e2e_past() { (($(e2e_now) >= $1)); }
+e2e_past() { ((${EPOCHREALTIME/./} >= $1)); }
 # e2e_left DEADLINE: the seconds left until it, as read -t takes them (0 if past).
 e2e_left() {
     local left=$(($1 - $(e2e_now)))
@@ -149,9 +149,12 @@ e2e_start() {
 # e2e_next DEADLINE: reads the next event into EV (fields), EV_KIND and EV_WIN;
 # false at the deadline or when the watch has ended.
 e2e_next() {
-    local line time_left
-    time_left=$(e2e_left "$1")
-    [[ $time_left == 0.000000 ]] && return 1
+    # Worked out here, not in a subshell: on a loaded machine a fork for every
+    # event kept the reader behind the game. (No local may be named after a
+    # role: the judge's answers below assign the roles, left among them.)
+    local line time_left us_left=$(($1 - ${EPOCHREALTIME/./}))
+    ((us_left > 0)) || return 1
+    printf -v time_left '%d.%06d' $((us_left / 1000000)) $((us_left % 1000000))
     # A read that times out mid-line keeps what it read: the rest comes next.
     if IFS= read -r -t "$time_left" -u "$e2e_in" line; then
         line=$e2e_partial$line e2e_partial=
@@ -200,6 +203,18 @@ e2e_next() {
     return 0
 }
 
+# e2e_catch_up: reads the events that have waited, until one is read that the
+# watch saw less than 0.1 s ago (or for 5 s at most: a game held still sends
+# none).
+e2e_catch_up() {
+    local until
+    until=$(e2e_after 5)
+    while e2e_next "$until"; do
+        [[ ${EV[0]:-} =~ ^[0-9]+\.[0-9]{6}$ ]] || continue  # a line the game printed
+        ((${EPOCHREALTIME/./} - e2e_watch_zero - 10#${EV[0]/./} < 100000)) && return 0
+    done
+    return 0
+}
 # e2e_events_for SECONDS [HANDLER]: reads the events of the next SECONDS, handing
 # each to HANDLER (a function), if one is given.
 e2e_events_for() {

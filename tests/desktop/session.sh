@@ -11,6 +11,9 @@
 #   VPQ_DESKTOP_TASKBAR_TOP    the bottom of the primary monitor's work area
 #                              (default: the bottom of _NET_WORKAREA)
 #   VPQ_DESKTOP_SCREENSHOTS    1 when the root's pixels show the screen (default 1)
+#   VPQ_DESKTOP_SHOTS          the compositor that screenshot.sh asks for the
+#                              screen's picture: gnome-shell, kwin, or root for
+#                              the root's pixels (the default)
 # and VPQ_DESKTOP_LOGS names the folder that holds each part's log (NAME.log).
 readonly desktop_deadline_seconds=${VPQ_DESKTOP_DEADLINE:-30}
 
@@ -38,11 +41,33 @@ desktop_stop() {
     fi
     wait "$pid" 2>/dev/null || true
 }
+# desktop_descendants PID...: every process those started, and those started.
+desktop_descendants() {
+    ps -e -o pid=,ppid= | awk -v roots="$*" '
+        BEGIN { n = split(roots, r, " "); for (i = 1; i <= n; i++) mine[r[i]] = 1 }
+        { parent[$1] = $2 }
+        END {
+            do {
+                grown = 0
+                for (p in parent) if (!(p in mine) && (parent[p] in mine)) { mine[p] = 1; grown = 1 }
+            } while (grown)
+            for (i = 1; i <= n; i++) delete mine[r[i]]
+            for (p in mine) print p
+        }'
+}
 # One part at a time, last first, so that each finds the ones it needs still there.
+# What the parts started (the programs a session bus starts on demand, a
+# shell's helpers) is noted first, while they are still the parts' children,
+# and ended after them: left running, they would write into the scratch
+# folder as it is removed, and outlive the desktop.
 desktop_cleanup() {
-    local i
+    local i pid helpers=()
+    ((${#desktop_pids[@]} == 0)) || mapfile -t helpers < <(desktop_descendants "${desktop_pids[@]}")
     for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
         desktop_stop "${desktop_pids[i]}"
+    done
+    for pid in "${helpers[@]}"; do
+        desktop_alive "$pid" && desktop_stop "$pid"
     done
     rm -rf "$desktop_scratch"
 }
@@ -180,6 +205,40 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# start_system_bus: a system bus of the desktop's own, as a login has one. A
+# full session asks it for logind, accounts and power (GNOME Shell does not
+# start without one); with no such services on it, each answer is a quick
+# "unknown service", as on a machine without them. The session finds it
+# through DBUS_SYSTEM_BUS_ADDRESS, which GLib's and libdbus's clients honour,
+# so the machine's /run/dbus is left alone and no mount namespace is needed.
+# Its socket lies in the scratch folder, which only the desktop's user
+# reaches, so its policy lets every message through (without the eavesdrop
+# rules, a call on it waited in vain for its answer).
+start_system_bus() {
+    desktop_require dbus-daemon
+    cat >"$desktop_scratch/system-bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$desktop_scratch/system_bus_socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+EOF
+    desktop_spawn system-bus dbus-daemon --config-file="$desktop_scratch/system-bus.conf" --nofork \
+        --nopidfile --print-address=3 3>"$desktop_scratch/system-bus"
+    system_bus_known() { [[ -s $desktop_scratch/system-bus ]]; }
+    wait_until "the system bus" system_bus_known || { desktop_log system-bus; exit 1; }
+    DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$desktop_scratch/system-bus")
+    export DBUS_SYSTEM_BUS_ADDRESS
+}
+
 desktop_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # start_wm NAME COMMAND...: a window manager, up once it has its check window.
 start_wm() {
@@ -244,7 +303,8 @@ desktop_facts() {
         VPQ_DESKTOP_STAGE="0 0 $screen"
     fi
     : "${VPQ_DESKTOP_TASKBAR_TOP:=$((y + h))}" "${VPQ_DESKTOP_SCALE:=1}" "${VPQ_DESKTOP_SCREENSHOTS:=1}"
-    export VPQ_DESKTOP_STAGE VPQ_DESKTOP_TASKBAR_TOP VPQ_DESKTOP_SCALE VPQ_DESKTOP_SCREENSHOTS
+    : "${VPQ_DESKTOP_SHOTS:=root}"
+    export VPQ_DESKTOP_STAGE VPQ_DESKTOP_TASKBAR_TOP VPQ_DESKTOP_SCALE VPQ_DESKTOP_SCREENSHOTS VPQ_DESKTOP_SHOTS
 }
 
 # start_compositor NAME COMMAND...: a compositing manager, up once a window of
@@ -279,4 +339,123 @@ start_openbox_desktop() {
     start_xvfb "$1" "$2" "$3"
     start_openbox
     start_taskbar "$1" "$2" "$4"
+}
+
+# bus_has NAME: a program holds NAME on the session bus.
+bus_has() {
+    [[ $(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null) == "(true,)" ]]
+}
+# use_xwayland NAME: the X display of the XWayland that the part NAME (mutter
+# or gnome-shell as a Wayland compositor) started, with the cookie it admits,
+# and its Wayland display.
+use_xwayland() {
+    local log=$desktop_scratch/$1.log
+    xwayland_named() { grep -qs 'Using public X11 display :[0-9]' "$log"; }
+    wait_until "$1's XWayland display" xwayland_named || { desktop_log "$1"; exit 1; }
+    DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$log" | head -n1 | grep -o ':[0-9]*')
+    WAYLAND_DISPLAY=$(grep -o "Using Wayland display name '[^']*'" "$log" | head -n1 | cut -d"'" -f2)
+    export DISPLAY WAYLAND_DISPLAY
+    # XWayland admits the clients that hold the cookie the compositor wrote for it.
+    auth_written() { compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null; }
+    wait_until "XWayland's cookie" auth_written || { desktop_log "$1"; exit 1; }
+    XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n1)
+    export XAUTHORITY
+    wait_until "$1 on XWayland" desktop_wm_running || { desktop_log "$1"; exit 1; }
+}
+# start_gnome_session x11|wayland [SHELL ARGS...]: GNOME Shell with a session bus
+# and a system bus, up once it has finished starting. With desktop_gnome_scale
+# set (2), the interface's scaling factor is set first, as GNOME's display
+# settings leave it for the next login. On X11 the shell runs on the display
+# the desktop started; on Wayland the caller finds its XWayland next.
+start_gnome_session() {
+    local backend=$1
+    shift
+    start_session_bus
+    start_system_bus
+    export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=$backend XDG_CURRENT_DESKTOP=GNOME
+    desktop_require gnome-shell gdbus gsettings /usr/libexec/gsd-xsettings
+    if [[ -n ${desktop_gnome_scale:-} ]]; then
+        env "${desktop_env[@]}" gsettings set org.gnome.desktop.interface scaling-factor "$desktop_gnome_scale" ||
+            desktop_fail "gsettings could not set the scaling factor"
+    fi
+    desktop_spawn gnome-shell gnome-shell "--$backend" --replace --sm-disable "$@"
+    local log=$desktop_scratch/gnome-shell.log
+    shell_started() { grep -qs 'GNOME Shell started' "$log"; }
+    wait_until "gnome-shell's start" shell_started || { desktop_log gnome-shell; exit 1; }
+}
+# leave_overview: the shell's overview closed, as the player's first click
+# would close it.
+leave_overview() {
+    shell_property() {
+        gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+            --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}" 2>/dev/null
+    }
+    overview_left() { shell_property Set '<false>' >/dev/null && [[ $(shell_property Get) == "(<false>,)" ]]; }
+    wait_until "the overview to close" overview_left || { desktop_log gnome-shell; exit 1; }
+}
+# finish_gnome_session: once the shell's X display is known: its overview left
+# (the shell opens it at its start, for a login without windows), its top bar
+# in the work area (which reaches the screen's bottom: there is no taskbar),
+# and gsd-xsettings serving the settings, with the scaled resolution in the
+# resource database (Xft.dpi, where Qt learns the scale) when scaled.
+finish_gnome_session() {
+    wait_until "gnome-shell on X" desktop_wm_running || { desktop_log gnome-shell; exit 1; }
+    leave_overview
+    top_bar_reserved() {
+        local x y w h screen
+        read -r x y w h < <(desktop_workarea) || return 1
+        screen=$(xwininfo -root | awk '/Height:/ { print $2 }')
+        ((y > 0 && y + h == screen))
+    }
+    wait_until "the top bar in the work area" top_bar_reserved || { desktop_struts >&2; exit 1; }
+    desktop_spawn gsd-xsettings /usr/libexec/gsd-xsettings
+    xsettings_served() { bus_has org.gnome.SettingsDaemon.XSettings; }
+    wait_until "gsd-xsettings" xsettings_served || { desktop_log gsd-xsettings; exit 1; }
+    if [[ -n ${desktop_gnome_scale:-} ]]; then
+        desktop_require xrdb
+        resolution_scaled() { xrdb -query | grep -qx "Xft.dpi:[[:space:]]*$((96 * desktop_gnome_scale))"; }
+        wait_until "gsd-xsettings' scaled Xft.dpi" resolution_scaled || { xrdb -query >&2; exit 1; }
+        VPQ_DESKTOP_SCALE=$desktop_gnome_scale
+    fi
+    VPQ_DESKTOP_SHOTS=gnome-shell
+}
+
+# start_plasma_session WIDTH HEIGHT SCALE: a Plasma session on X11 as a login
+# starts it, on the screen the desktop started: kwin_x11, compositing on
+# software OpenGL, and plasmashell with the desktop's default layout (from
+# plasma-desktop), a session bus and a system bus; up once the panel's strip
+# along the bottom is reserved (44 pixels high at 1x; plasmashell rounds its
+# height to its own units when scaled). At SCALE 2, as Plasma's
+# display settings leave a 200 % scale for the next login, every program is
+# told QT_SCREEN_SCALE_FACTORS=2 and the resource database Xft.dpi 192 (from
+# which plasmashell, on X11, scales its panel).
+start_plasma_session() {
+    start_session_bus
+    start_system_bus
+    export LIBGL_ALWAYS_SOFTWARE=1 XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=KDE \
+        KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+    if (($3 != 1)); then
+        desktop_require xrdb
+        echo "Xft.dpi: $((96 * $3))" | xrdb -merge
+        export QT_SCREEN_SCALE_FACTORS=$3
+    fi
+    # The tests read the screen through kwin's screenshot interface, which
+    # otherwise answers only installed programs that declare they use it.
+    start_wm kwin_x11 env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 kwin_x11 --replace
+    desktop_require plasmashell
+    [[ -d /usr/share/plasma/shells/org.kde.plasma.desktop ]] ||
+        desktop_fail "plasmashell's desktop layout is missing (plasma-desktop)"
+    desktop_spawn plasmashell plasmashell --no-respawn
+    panel_reserved() {
+        local x y w h
+        read -r x y w h < <(desktop_workarea) || return 1
+        ((x == 0 && y == 0 && w == $1 && h < $2 && ($3 != 1 || h == $2 - 44)))
+    }
+    wait_until "plasmashell's panel in the work area" panel_reserved "$@" || {
+        echo "run-desktop: the work area is $(desktop_workarea)" >&2
+        desktop_struts >&2
+        exit 1
+    }
+    VPQ_DESKTOP_SCALE=$3 VPQ_DESKTOP_SHOTS=kwin
 }

@@ -104,9 +104,12 @@ check_within() {
     done
     e2e_note "ok: $what"
 }
+# The screen's picture comes from the compositor where the desktop names one
+# (on a Wayland session the root's pixels are not the screen).
 shot() {
-    ((SCREENSHOTS)) || return 0
-    [[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/matrix-$DESKTOP-$1.png" 2>/dev/null
+    ((SCREENSHOTS)) || [[ ${VPQ_DESKTOP_SHOTS:-root} != root ]] || return 0
+    [[ -n ${E2E_SHOT_DIR:-} ]] &&
+        "$(dirname "$0")/../desktop/screenshot.sh" "$E2E_SHOT_DIR/matrix-$DESKTOP-$1.png" >/dev/null 2>&1
     return 0
 }
 
@@ -216,12 +219,13 @@ click_zombie() {
 # The balloon's age in microseconds, from the watch's time of its showing.
 balloon_age() { echo $(($(e2e_now) - ${WIN_SHOWN_AT[$center]:-0})); }
 # fresh_balloon: until a balloon shows that has most of its time ahead of it
-# (the shortest answer time is 3 s).
+# (the shortest answer time is 3 s), by the watch's time of its showing. The
+# events that came while the screen was looked at are read first: a balloon
+# among them may long have timed out.
 fresh_balloon() {
-    if balloon_shown && (($(balloon_age) < 1000000)); then return 0; fi
-    local before=$E2E_BALLOONS
-    newer_balloon() { ((E2E_BALLOONS > before)) && balloon_shown; }
-    wait_for 20 "no balloon" newer_balloon
+    e2e_catch_up
+    young_balloon() { balloon_shown && (($(balloon_age) < 1000000)); }
+    wait_for 20 "no balloon" young_balloon
 }
 # answer: Enter while the balloon shows destroys the speaker.
 answer() {
@@ -288,13 +292,18 @@ before_answer() { bursts_before=$E2E_BURSTS owed_before=$E2E_BURSTS_OWED; }
 bursts_before=0 owed_before=0
 # figures_shown: while a burst starts, the screen keeps showing the figures. A
 # strip shown again after the answer may miss a frame on the screen; figures
-# gone for a quarter of a second (three frames and more) have vanished.
+# gone for a quarter of a second (three frames and more) have vanished. A
+# figure counts where the screen shows it within a step (4 of the game's
+# pixels) of its place: a compositor that a loaded machine keeps a few frames
+# behind (GNOME Shell while a burst plays) shows the figures a pose or a step
+# late, which is no vanishing; what a burst costs it is measured elsewhere.
 figures_shown() {
     ((SCREENSHOTS)) || return 0
     local deadline shown total share gone_since='' longest=0 worst=100
     deadline=$(e2e_after 1.2)
     while ! e2e_past "$deadline"; do
-        if mapped "$strip" && read -r shown total < <(look onscreen "$strip" "${STRIP_COLOUR[@]}") && ((total > 0)); then
+        if mapped "$strip" && read -r shown total < <(look onscreen "$strip" "${STRIP_COLOUR[@]}" $((4 * S))) &&
+            ((total > 0)); then
             share=$((shown * 100 / total))
             ((share < worst)) && worst=$share
             if ((share >= 60)); then
@@ -397,10 +406,11 @@ until maximized; do
     wmctrl -i -r "$xterm_win" -b add,maximized_vert,maximized_horz
     e2e_events_for 0.3
 done
-# The pointer leaves the zombie it last clicked for the xterm's top: over a
+# The pointer leaves the zombie it last clicked for the xterm's middle: over a
 # panel (xfce's dock lies under the strip) it would open tooltips that cover the
-# answer box.
-xdo mousemove $((E2E_STAGE_X + STRIP_W / 2)) $((E2E_STAGE_Y + 100 * S))
+# answer box, and near the top it may rest on a notification, which GNOME Shell
+# opens under the pointer and gives the keyboard focus.
+xdo mousemove $((E2E_STAGE_X + STRIP_W / 2)) $((E2E_STAGE_Y + E2E_STAGE_H / 2))
 xdo windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
 wait_focus 5 "$xterm_win" || e2e_fail "the activated xterm has no keyboard focus (it is in $(look focus))"
 balloons_before=$E2E_BALLOONS

@@ -15,10 +15,13 @@
 //       Whether the strip's outline is made of whole SCALE x SCALE blocks and,
 //       in the game's pixels, of whole walk frames standing on the strip or
 //       rising out of the taskbar below it.
-//   vpq_matrix_look onscreen WINDOW R G B
+//   vpq_matrix_look onscreen WINDOW R G B [NEAR]
 //       "SHOWN TOTAL": of the TOTAL pixels of the window's outline that lie on
 //       the screen, how many the screen (the root's pixels, as a compositor
 //       leaves them) shows in colour R G B; "0 0" while the window is hidden.
+//       With NEAR, a pixel counts as shown when the colour shows within NEAR
+//       pixels of it (either way, both ways): figures that a compositor shows
+//       a few frames late are there, only a step or a pose behind.
 //   vpq_matrix_look shadow WINDOW BEHIND R G B
 //       Whether the screen around the window, where the window BEHIND (whose
 //       colour there is R G B) shows and no other window lies, keeps that colour
@@ -318,7 +321,7 @@ class Look {
         return 0;
     }
 
-    int OnScreen(uint32_t window, uint32_t nColour) {
+    int OnScreen(uint32_t window, uint32_t nColour, int32_t nNear) {
         const auto geometry = probe_.RootGeometry(window);
         std::optional<Mask> mask = WindowMask(window);
         const auto root = probe_.RootGeometry(root_);
@@ -332,17 +335,32 @@ class Look {
             std::printf("0 0\n");
             return 0;
         }
-        const std::vector<uint32_t> screen = Pixels(c_, root_, x0, y0, x1 - x0, y1 - y0);
+        // The screen read around it, NEAR pixels wider on every side.
+        const int32_t sx0 = std::max(x0 - nNear, 0), sy0 = std::max(y0 - nNear, 0);
+        const int32_t sx1 = std::min(x1 + nNear, root->width), sy1 = std::min(y1 + nNear, root->height);
+        const int32_t nW = sx1 - sx0, nH = sy1 - sy0;
+        const std::vector<uint32_t> screen = Pixels(c_, root_, sx0, sy0, nW, nH);
         if (screen.empty())
             return 1;
+        // Pixels of the colour, summed over every rectangle from the corner: the
+        // count in any box comes from four sums.
+        std::vector<int32_t> sums(static_cast<std::size_t>(nW + 1) * (nH + 1), 0);
+        const auto sum = [&](int32_t x, int32_t y) -> int32_t& {
+            return sums[static_cast<std::size_t>(y) * (nW + 1) + x];
+        };
+        for (int32_t y = 0; y < nH; ++y)
+            for (int32_t x = 0; x < nW; ++x)
+                sum(x + 1, y + 1) = sum(x, y + 1) + sum(x + 1, y) - sum(x, y) +
+                                    SameColour(screen[static_cast<std::size_t>(y) * nW + x], nColour);
         int nShown = 0, nTotal = 0;
         for (int32_t y = y0; y < y1; ++y)
             for (int32_t x = x0; x < x1; ++x) {
                 if (!mask->At(x - geometry->x, y - geometry->y))
                     continue;
                 ++nTotal;
-                nShown += SameColour(
-                    screen[static_cast<std::size_t>((y - y0) * (x1 - x0) + (x - x0))], nColour);
+                const int32_t bx0 = std::max(x - nNear, sx0) - sx0, by0 = std::max(y - nNear, sy0) - sy0;
+                const int32_t bx1 = std::min(x + nNear + 1, sx1) - sx0, by1 = std::min(y + nNear + 1, sy1) - sy0;
+                nShown += sum(bx1, by1) - sum(bx0, by1) - sum(bx1, by0) + sum(bx0, by0) > 0;
             }
         std::printf("%d %d\n", nShown, nTotal);
         return 0;
@@ -510,7 +528,7 @@ uint32_t Number(const char* s) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: vpq_matrix_look outline|picture [--screen] WINDOW ART SCALE [X Y W H]\n"
-                 "       vpq_matrix_look strip WINDOW SCALE | onscreen WINDOW R G B\n"
+                 "       vpq_matrix_look strip WINDOW SCALE | onscreen WINDOW R G B [NEAR]\n"
                  "       vpq_matrix_look shadow WINDOW BEHIND R G B\n"
                  "       vpq_matrix_look above WINDOW OTHER | toplevel WINDOW | focus\n");
     return 2;
@@ -548,9 +566,10 @@ int main(int argc, char** argv) {
     if (sMode == "strip" && argc == 4)
         return look.Strip(Number(argv[2]),
                           std::max<int32_t>(1, static_cast<int32_t>(Number(argv[3]))));
-    if (sMode == "onscreen" && argc == 6)
+    if (sMode == "onscreen" && (argc == 6 || argc == 7))
         return look.OnScreen(Number(argv[2]),
-                             (Number(argv[3]) << 16) | (Number(argv[4]) << 8) | Number(argv[5]));
+                             (Number(argv[3]) << 16) | (Number(argv[4]) << 8) | Number(argv[5]),
+                             argc == 7 ? static_cast<int32_t>(Number(argv[6])) : 0);
     if (sMode == "shadow" && argc == 7)
         return look.Shadow(Number(argv[2]), Number(argv[3]),
                            (Number(argv[4]) << 16) | (Number(argv[5]) << 8) | Number(argv[6]));
