@@ -7,6 +7,7 @@
 source "$(dirname "$0")/../../support/session_lib.sh"
 
 e2e_start x
+box_x='' strip_y=''
 
 deadline=$(e2e_after 240)
 while [[ -z $message ]]; do
@@ -15,6 +16,10 @@ while [[ -z $message ]]; do
     [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before any message, after $E2E_KILLS kills"
     ((E2E_TIMEOUTS == 0)) || e2e_fail "balloon $((E2E_BALLOONS - 1)) timed out although Enter was pressed"
     if [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]]; then xdotool key Return; fi
+    # Where the box and the strip showed: Wine moves a window it closes to the
+    # screen's corner first.
+    if [[ $EV_KIND == map && $EV_WIN == "$box" ]]; then box_x=${WIN_X[$box]}; fi
+    if [[ $EV_KIND == map && $EV_WIN == "$strip" ]]; then strip_y=${WIN_Y[$strip]}; fi
 done
 e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E2E_BURSTS bursts seen" \
     "($((E2E_KILLS - E2E_BURSTS_OWED)) of them at a screen edge)"
@@ -30,10 +35,10 @@ e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E
 [[ "${WIN_W[$message]} ${WIN_H[$message]}" == "$MESSAGE_W $MESSAGE_H" ]] ||
     e2e_fail "the message is ${WIN_W[$message]} x ${WIN_H[$message]}, not $MESSAGE_W x $MESSAGE_H"
 [[ -n $box && -z ${WIN_MAPPED[$box]:-} ]] || e2e_fail "the answer box is still shown after the win"
-((WIN_Y[$strip] == STRIP_TOP)) || e2e_fail "the strip lay at y ${WIN_Y[$strip]}, not on the taskbar's edge ($STRIP_TOP)"
-box_x=$((E2E_STAGE_X + (STRIP_W - BOX_W) / 2))
-((WIN_X[$box] - box_x <= E2E_SCALE && box_x - WIN_X[$box] <= E2E_SCALE)) ||
-    e2e_fail "the answer box lay at x ${WIN_X[$box]}, not centred on the stage ($box_x)"
+((strip_y == STRIP_TOP)) || e2e_fail "the strip lay at y $strip_y, not on the taskbar's edge ($STRIP_TOP)"
+centred_x=$((E2E_STAGE_X + (STRIP_W - BOX_W) / 2))
+((box_x - centred_x <= E2E_SCALE && centred_x - box_x <= E2E_SCALE)) ||
+    e2e_fail "the answer box lay at x $box_x, not centred on the stage ($centred_x)"
 # Each burst of a speaker that stood wholly on the stage starts at its middle,
 # from the burst's own first outline.
 near() { (($1 - $2 <= $3 && $2 - $1 <= $3)); }
