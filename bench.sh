@@ -13,7 +13,9 @@
 #   ./bench.sh win32       what vpq.exe costs a desktop under Wine, beside a bare
 #                          Win32 replay of the outlines it set (recorded from a
 #                          game under xtrace) and the Linux build, on the same
-#                          kind of desktop, each for VPQ_BENCH_SECONDS
+#                          kind of desktop, each for VPQ_BENCH_SECONDS; and 300
+#                          frames of its balloons read off the screen while they
+#                          step, at 96 and 192 dpi: how many show torn
 #   ./bench.sh endurance   a million headless frames, and the real binary left
 #                          lingering for ten minutes after a defeat
 #   ./bench.sh storms      the real binary through storms of input (a thousand keys,
@@ -172,6 +174,12 @@ if [[ $mode == win32 ]]; then
         $((seconds + 20))
     echo "bench:   the Linux build, any-answer play"
     (unset WINEPREFIX && on_desktop bash bench/desktop_bench.sh play "$build/app/vpq" "$watch" "$l" "$seconds")
+    echo "bench: vpq.exe's balloons read off the screen while they step, at 96 and at 192 dpi"
+    on_desktop bash bench/balloon_frames.sh tests/wine/vpq-under-wine.sh "$watch" - - - \
+        "$build/bench/vpq_balloon_frames" "$w" dpi96
+    (export WINEPREFIX=$WINEPREFIX-192 && VPQ_WINE_LOGPIXELS=192 tests/wine/prefix.sh &&
+        on_desktop --desktop dpi192 bash bench/balloon_frames.sh tests/wine/vpq-under-wine.sh "$watch" - - - \
+            "$build/bench/vpq_balloon_frames" "$w" dpi192)
 
     echo
     echo "CPU per 60 ms of wall time (ms), each program alone on a desktop (Xvfb, openbox, tint2) for $seconds s:"
@@ -198,6 +206,11 @@ if [[ $mode == win32 ]]; then
     row "target" "measured" "bound" "verdict"
     row "---" "---" "---" "---"
     row "vpq.exe's whole Wine desktop in play ÷ the replay's" "$r ×" "≤ 1.3 ×" "$(verdict "$r <= 1.3")"
+    for dpi in 96 192; do
+        torn=$(value "$w" "dpi${dpi}_torn_frames") in_a_row=$(value "$w" "dpi${dpi}_torn_in_a_row")
+        row "torn balloon frames at $dpi dpi, 15 ms apart (whole $(value "$w" "dpi${dpi}_whole_after_ms") ms after its first piece)" \
+            "$torn of $(value "$w" "dpi${dpi}_balloon_frames"), $in_a_row in a row" "0" "$(verdict "$torn == 0")"
+    done
     exit 0
 fi
 

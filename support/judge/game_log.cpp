@@ -169,8 +169,11 @@ bool GameLog::Add(std::string_view line) {
         const bool bBlank = r.x + r.width <= 0 || r.y + r.height <= 0;
         if (bBlank && w.bMapped && w.role == eRole::kStrip)
             StripHidden();
-        // Outlines only: a window given back loses its old one first.
-        if (nShaped == 1 && !w.firstShape) {
+        // Outlines only: a window given back loses its old one first. An empty
+        // one shows nothing yet (Wine cuts a new window to nothing before the
+        // game's first particles reach it).
+        const bool bEmpty = r.width <= 0 || r.height <= 0;
+        if (nShaped == 1 && !bEmpty && !w.firstShape) {
             w.firstShape = r;
             if (w.role == eRole::kBurst && w.bMapped && !bursts_.empty() &&
                 bursts_.back().window == w.id && !bursts_.back().outline)

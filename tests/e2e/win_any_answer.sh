@@ -2,10 +2,12 @@
 # A game won in any-answer mode (`vpq x`): Enter whenever a balloon shows. Every
 # balloon ends with its speaker destroyed in a burst, twelve clear the four
 # zombies of their three lives, the blue message shows where the strip was, and
-# the program ends by itself with status 0.
+# the program ends by itself with status 0. The strip lay on the taskbar's edge,
+# the box centred on the stage, each burst started at its speaker.
 source "$(dirname "$0")/../../support/session_lib.sh"
 
 e2e_start x
+box_x='' strip_y=''
 
 deadline=$(e2e_after 240)
 while [[ -z $message ]]; do
@@ -14,6 +16,10 @@ while [[ -z $message ]]; do
     [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before any message, after $E2E_KILLS kills"
     ((E2E_TIMEOUTS == 0)) || e2e_fail "balloon $((E2E_BALLOONS - 1)) timed out although Enter was pressed"
     if [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]]; then xdotool key Return; fi
+    # Where the box and the strip showed: Wine moves a window it closes to the
+    # screen's corner first.
+    if [[ $EV_KIND == map && $EV_WIN == "$box" ]]; then box_x=${WIN_X[$box]}; fi
+    if [[ $EV_KIND == map && $EV_WIN == "$strip" ]]; then strip_y=${WIN_Y[$strip]}; fi
 done
 e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E2E_BURSTS bursts seen" \
     "($((E2E_KILLS - E2E_BURSTS_OWED)) of them at a screen edge)"
@@ -29,6 +35,25 @@ e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E
 [[ "${WIN_W[$message]} ${WIN_H[$message]}" == "$MESSAGE_W $MESSAGE_H" ]] ||
     e2e_fail "the message is ${WIN_W[$message]} x ${WIN_H[$message]}, not $MESSAGE_W x $MESSAGE_H"
 [[ -n $box && -z ${WIN_MAPPED[$box]:-} ]] || e2e_fail "the answer box is still shown after the win"
+((strip_y == STRIP_TOP)) || e2e_fail "the strip lay at y $strip_y, not on the taskbar's edge ($STRIP_TOP)"
+centred_x=$((E2E_STAGE_X + (STRIP_W - BOX_W) / 2))
+((box_x - centred_x <= E2E_SCALE && centred_x - box_x <= E2E_SCALE)) ||
+    e2e_fail "the answer box lay at x $box_x, not centred on the stage ($centred_x)"
+# Each burst of a speaker that stood wholly on the stage starts at its middle,
+# from the burst's own first outline.
+near() { (($1 - $2 <= $3 && $2 - $1 <= $3)); }
+half_figure=$((16 * E2E_SCALE)) burst_y=$((STRIP_TOP + STRIP_H / 2)) at_speaker=0
+for ((n = 1; n <= E2E_BURSTS; n++)); do
+    read -r _ _ _ _ _ start_x start_y speaker_x <<<"$(e2e_ask burst "$n")"
+    [[ -n ${speaker_x:-} ]] || continue
+    ((speaker_x >= E2E_STAGE_X + half_figure && speaker_x < E2E_STAGE_X + STRIP_W - half_figure)) || continue
+    if ! near "$start_x" "$speaker_x" $((12 * E2E_SCALE)) || ! near "$start_y" "$burst_y" $((12 * E2E_SCALE)); then
+        e2e_fail "burst $n started at $start_x $start_y, not at its speaker's middle ($speaker_x $burst_y)"
+    fi
+    at_speaker=$((at_speaker + 1))
+done
+((at_speaker > 0)) || e2e_fail "no burst of a speaker wholly on the stage was seen with its outline"
+e2e_note "$at_speaker bursts started at their speakers' middles"
 ((WIN_Y[$message] + MESSAGE_H == STRIP_TOP)) ||
     e2e_fail "the message's bottom is at y $((WIN_Y[$message] + MESSAGE_H)), not on the strip's top ($STRIP_TOP)"
 

@@ -80,6 +80,24 @@ TEST_P(RecordedGame, EachBurstStartsAtItsOwnSpeaker) {
     EXPECT_GT(std::abs(bursts[1].nSpeakerMiddle - bursts[0].nSpeakerMiddle), 24 * nScale);
 }
 
+// Wine cuts a new burst window to nothing before the game's first particles
+// reach it: the burst starts where they are, not at the empty outline's corner.
+TEST(GameLogBursts, AnEmptyFirstOutlineIsNoStart) {
+    GameLog log(kPlain);
+    for (const char* line : {
+             "24.7472 shape 0xe 15904358 0 0 0 0 1",
+             "24.7477 shape 0xe 15904361 0 0 105 7 0",
+             "24.7962 shape 0xe 15904410 895 753 3 3 1",
+             "24.8126 map 0xe 0 0 1280 770 0 Form2",
+             "24.8597 shape 0xe 15904473 893 750 6 9 1",
+         })
+        log.Add(line);
+    ASSERT_EQ(log.Bursts().size(), 1u);
+    const auto start = log.Bursts()[0].Start();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(*start, (std::pair<int32_t, int32_t>{896, 754}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RecordedGame,
                          testing::Values(tRecordedGame{"/game-openbox.log", kPlain, 110, 33},
                                          tRecordedGame{"/game-scale2.log", kDoubled, 220, 66}),

@@ -2,8 +2,10 @@
 // BeginDeferWindowPos / EndDeferWindowPos: the windows change place together,
 // and SWP_NOCOPYBITS keeps the system from copying old bits to the new place,
 // which the window's new outline may not want (a balloon's text showed doubled).
+// The window in front moves first, so that none moves over one still to move.
 #include "platform/win32/system.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/moved_together.h"
@@ -29,9 +31,29 @@ Held& HeldFor(HWND hwnd) {
     return held.emplace_back(Held{hwnd, {}, false, false});
 }
 
+// Wine (on X11) moves the windows of a batch one after the other. A window that
+// moves over a neighbour still to move hides that neighbour's pixels, which the
+// X server then cannot carry along when the neighbour moves: Wine paints them
+// again only when the program next pumps its messages, a frame later. A
+// balloon stepping right showed its word cut and its outline notched for about
+// 90 ms after every step. So a batch that moves right goes rightmost first.
+void LeadingFirst(std::vector<Held>& windows) {
+    long nRightwards = 0;
+    for (const Held& h : windows) {
+        ::RECT now;
+        if (h.bPlace && ::IsWindowVisible(h.hwnd) && ::GetWindowRect(h.hwnd, &now))
+            nRightwards += h.place.left - now.left;
+    }
+    if (nRightwards > 0)
+        std::stable_sort(windows.begin(), windows.end(), [](const Held& a, const Held& b) {
+            return a.place.left > b.place.left;
+        });
+}
+
 void MoveHeld() {
     std::vector<Held> windows;
     windows.swap(held);
+    LeadingFirst(windows);
     HDWP batch = ::BeginDeferWindowPos(static_cast<int>(windows.size()));
     std::vector<HWND> shown;
     for (const Held& h : windows) {
