@@ -6,10 +6,15 @@
 #                          the whole desktop (the program, the X server, the window
 #                          manager and the panel), each program alone on a virtual
 #                          desktop of its own for VPQ_BENCH_SECONDS (default 60):
-#                          VPQ in any-answer play and lingering with twenty zombies,
-#                          the floor program, a bare-xcb replay of VPQ's own
-#                          outlines, xpenguins and oneko; the X requests per frame
-#                          by type (xtrace); start-up, peak memory, frame period
+#                          on openbox, VPQ in any-answer play and lingering with
+#                          twenty zombies, the floor program, a bare-xcb replay of
+#                          VPQ's own outlines, xpenguins and oneko; the X requests
+#                          per frame by type (xtrace); start-up, peak memory, frame
+#                          period, the horde's blink at a right answer. Then on the
+#                          compositing desktops (kwin, picom, gnome) the whole
+#                          session by process: idle, VPQ playing (bursting and
+#                          walking apart) and lingering, the floor program and
+#                          xpenguins, and the blink
 #   ./bench.sh win32       what vpq.exe costs a desktop under Wine, beside a bare
 #                          Win32 replay of the outlines it set (recorded from a
 #                          game under xtrace) and the Linux build, on the same
@@ -135,7 +140,7 @@ on_desktop() {
     for try in 1 2; do
         status=0
         VPQ_DESKTOP_DEADLINE=30 timeout -k 10 "$step_deadline" "$desktop" "$@" \
-            2> >(grep -v '^QStandardPaths' >&2) || status=$?
+            2> >(grep -v -e '^QStandardPaths' -e 'Failed to set fd limit' >&2) || status=$?
         ((status == 0)) && return 0
         if ((status == 124 || status == 137)); then
             echo "bench: step failed: '$*' passed its deadline of $step_deadline s (try $try of 2)" >&2
