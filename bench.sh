@@ -290,9 +290,9 @@ if [[ $mode == all ]]; then
         mean=$(value "$d" ${what}_period_mean_ms) p99=$(value "$d" ${what}_period_p99_ms)
         off=$(awk -v m="$mean" 'BEGIN { if (m != "") printf "%.2f", (m > 60 ? m - 60 : 60 - m) / 60 * 100 }')
         row "frame period at the X server, $what, mean ($(value "$d" ${what}_frames) frames)" \
-            "${mean:-—} ms" "60 ms ± 1 %" "$(passes "$off" "<=" 1)"
+            "${mean:-—} ms" "60 ms ± 1 %" "$(judged "$(passes "$off" "<=" 1)" "$(load_beside "$d" $what)")"
         row "frame period at the X server, $what, 99th percentile (largest $(value "$d" ${what}_period_max_ms) ms)" \
-            "${p99:-—} ms" "≤ 70 ms" "$(passes "$p99" "<=" 70)"
+            "${p99:-—} ms" "≤ 70 ms" "$(judged "$(passes "$p99" "<=" 70)" "$(load_beside "$d" $what)")"
     done
     blink=$(value "$d" vpq_blink_ms)
     row "the horde gone from the screen at a right answer, worst of 5 ($(value "$d" vpq_blink_all_ms) ms)" \

@@ -90,9 +90,9 @@ compositing_tables() {
         mean=$(value "$c" play_period_mean_ms) p99=$(value "$c" play_period_p99_ms)
         off=$(awk -v m="$mean" 'BEGIN { if (m != "") printf "%.2f", (m > 60 ? m - 60 : 60 - m) / 60 * 100 }')
         row "$name" "frame period at the X server in play, mean ($(value "$c" play_frames) frames)" \
-            "${mean:-—} ms" "60 ms ± 1 %" "$(passes "$off" "<=" 1)"
+            "${mean:-—} ms" "60 ms ± 1 %" "$(judged "$(passes "$off" "<=" 1)" "$(load_beside "$c" play)")"
         row "$name" "frame period at the X server in play, 99th percentile (largest $(value "$c" play_period_max_ms) ms)" \
-            "${p99:-—} ms" "≤ 70 ms" "$(passes "$p99" "<=" 70)"
+            "${p99:-—} ms" "≤ 70 ms" "$(judged "$(passes "$p99" "<=" 70)" "$(load_beside "$c" play)")"
         play_whole=$(value "$c" play_whole)
         row "$name" "whole session in play ÷ the floor program's" \
             "$(ratio "$play_whole" "$(value "$c" floor_whole)") ×" "—" "—"

@@ -128,8 +128,40 @@ cost_write() {
         }' >>"$OUT"
 }
 
-cost_begin() { cost_at_begin=$(cost_snapshot "$1"); }
-cost_end() { cost_delta "$cost_at_begin" "$(cost_snapshot "$1")" | cost_write "$2"; }
+# cost_cores_ms: the time the cores this driver may run on have been busy, in
+# ms (/proc/stat, in clock ticks), for what else shared them.
+cost_cores_ms() {
+    local allowed
+    allowed=$(awk '$1 == "Cpus_allowed_list:" { print $2 }' /proc/$$/status)
+    awk -v allowed="$allowed" -v hz="$(getconf CLK_TCK)" '
+        BEGIN {
+            n = split(allowed, range, ",")
+            for (i = 1; i <= n; ++i) {
+                if (split(range[i], end, "-") == 1) end[2] = end[1]
+                for (c = end[1]; c <= end[2]; ++c) mine["cpu" c] = 1
+            }
+        }
+        $1 in mine { busy += $2 + $3 + $4 + $7 + $8 + $9 }
+        END { printf "%.0f\n", busy * 1000 / hz }' /proc/stat
+}
+
+# cost_end also writes PREFIX_cores_other: the time the driver's cores spent on
+# anything but the session (the driver's own tools, other programs of the
+# machine), in ms per 60 ms, for a frame period that the machine's load stretched.
+cost_begin() {
+    cost_at_begin=$(cost_snapshot "$1")
+    cost_cores_at_begin=$(cost_cores_ms)
+}
+cost_end() {
+    local cores other
+    cores=$(($(cost_cores_ms) - cost_cores_at_begin))
+    cost_delta "$cost_at_begin" "$(cost_snapshot "$1")" | cost_write "$2"
+    other=$(awk -v p="$2" -v ms="$cores" '
+        $1 == p "_seconds" { frames = $2 * 1000 / 60 }
+        $1 == p "_whole" { whole = $2 }
+        END { if (frames > 0) printf "%.3f", ms / frames - whole }' "$OUT")
+    echo "$2_cores_other $other" >>"$OUT"
+}
 
 # Phases: each one's columns are summed over all its stretches.
 declare -A cost_phase_stretches=()

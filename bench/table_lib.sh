@@ -63,3 +63,12 @@ excess() {
 judged() {
     if [[ $1 == MISSED && -n $2 ]]; then echo "MISSED: $2"; else echo "$1"; fi
 }
+# load_beside FILE PREFIX: what else kept the run's cores busy, for a frame period
+# that missed: "the cores ran 1.20 ms a frame of other work beside the session's 2.16".
+load_beside() {
+    local other whole
+    other=$(value "$1" "$2_cores_other") whole=$(value "$1" "$2_whole")
+    [[ -n $other ]] || return 0
+    echo "the cores ran $(num "$other") ms a frame of other work (the driver's tools, other programs)" \
+        "beside the session's $(num "$whole")"
+}
