@@ -6,10 +6,15 @@
 #                          the whole desktop (the program, the X server, the window
 #                          manager and the panel), each program alone on a virtual
 #                          desktop of its own for VPQ_BENCH_SECONDS (default 60):
-#                          VPQ in any-answer play and lingering with twenty zombies,
-#                          the floor program, a bare-xcb replay of VPQ's own
-#                          outlines, xpenguins and oneko; the X requests per frame
-#                          by type (xtrace); start-up, peak memory, frame period
+#                          on openbox, VPQ in any-answer play and lingering with
+#                          twenty zombies, the floor program, a bare-xcb replay of
+#                          VPQ's own outlines, xpenguins and oneko; the X requests
+#                          per frame by type (xtrace); start-up, peak memory, frame
+#                          period, the horde's blink at a right answer. Then on the
+#                          compositing desktops (kwin, picom, gnome) the whole
+#                          session by process: idle, VPQ playing (bursting and
+#                          walking apart) and lingering, the floor program and
+#                          xpenguins, and the blink
 #   ./bench.sh win32       what vpq.exe costs a desktop under Wine, beside a bare
 #                          Win32 replay of the outlines it set (recorded from a
 #                          game under xtrace) and the Linux build, on the same
@@ -106,9 +111,14 @@ if [[ $mode == storms ]]; then
     exit 0
 fi
 
-# What the benchmarks need beyond the game's own packages.
-VPQ_PACKAGES+=(xrestop xtrace xpenguins oneko)
+# What the benchmarks need beyond the game's own packages: the tracer, the other
+# programs measured, a session bus for the traced runs (dbus-run-session), and
+# the compositing desktops (without their recommendations, as test.sh has them).
+VPQ_PACKAGES+=(xrestop xtrace xpenguins oneko dbus-daemon)
 vpq_install_packages
+if [[ $mode == all ]]; then
+    VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
+fi
 build=build/bench
 vpq_build $build -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=OFF -DVPQ_BENCHMARKS=ON
 
@@ -117,30 +127,22 @@ trap 'rm -rf "$scratch"' EXIT
 desktop=tests/desktop/run-desktop.sh
 watch=$build/support/vpq_shape_watch
 export VPQ_JUDGE=$build/support/vpq_judge  # what the desktop runs conclude from the X server
-
-# row WHAT MEASURED TARGET VERDICT
-row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
-verdict() { awk "BEGIN { exit !($1) }" && echo ok || echo MISSED; }
-value() { awk -v k="$2" '$1 == k { v = $2 } END { print v }' "$1"; }  # the last run's
-# A display number nobody uses, for xtrace to listen on.
-free_display() {
-    local n=100
-    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-    echo "$n"
-}
+source bench/table_lib.sh
 
 seconds=${VPQ_BENCH_SECONDS:-60}
 # A desktop that does not come up in time on a loaded machine gets one more try.
-# Every run has a deadline: the measured time and two minutes more. A run that
-# passes it is ended, and the step is named (a program under xtrace has been
-# seen to wait for ever).
-step_deadline=$((seconds + 120))
+# Every run has a deadline: the measured time and four minutes more (a defeat
+# takes up to two, the blink's answers up to two and a half). A run that fails
+# or passes it is ended and named, and the benchmark goes on: its figures show
+# as "—", and the run ends with status 1 after the tables.
+step_deadline=$((seconds + 240))
+failed_steps=()
 on_desktop() {
     local try status
     for try in 1 2; do
         status=0
         VPQ_DESKTOP_DEADLINE=30 timeout -k 10 "$step_deadline" "$desktop" "$@" \
-            2> >(grep -v '^QStandardPaths' >&2) || status=$?
+            2> >(grep -v -e '^QStandardPaths' -e 'Failed to set fd limit' >&2) || status=$?
         ((status == 0)) && return 0
         if ((status == 124 || status == 137)); then
             echo "bench: step failed: '$*' passed its deadline of $step_deadline s (try $try of 2)" >&2
@@ -149,6 +151,15 @@ on_desktop() {
         fi
     done
     echo "bench: giving up at '$*'" >&2
+    failed_steps+=("$*")
+    return 0
+}
+# The steps that failed, after the tables; the run's status.
+report_failed_steps() {
+    ((${#failed_steps[@]} == 0)) && return 0
+    echo
+    echo "Steps that failed (their figures show as —):"
+    printf -- '- %s\n' "${failed_steps[@]}"
     return 1
 }
 
@@ -162,8 +173,9 @@ if [[ $mode == win32 ]]; then
     w=$scratch/win32.txt l=$scratch/linux.txt
     echo "bench: vpq.exe under xtrace, 20 s of any-answer play: the outlines it sets"
     VPQ_TRACED=tests/wine/vpq-under-wine.sh VPQ_TRACE_OUT=$scratch/wine.trace on_desktop \
-        bash bench/desktop_bench.sh play bench/traced_vpq.sh "$watch" "$scratch/traced.txt" 20
-    "$build/bench/vpq_outline_replay" --dump "$scratch/wine.trace" >"$scratch/wine.dump"
+        bash bench/desktop_bench.sh play bench/traced.sh "$watch" "$scratch/traced.txt" 20
+    "$build/bench/vpq_outline_replay" --dump "$scratch/wine.trace" >"$scratch/wine.dump" ||
+        failed_steps+=("the outlines in vpq.exe's trace")
     echo "bench: each program alone on a desktop of its own for $seconds s, the whole desktop's CPU"
     echo "bench:   vpq.exe, any-answer play"
     VPQ_COST_EXE=vpq.exe on_desktop bash bench/desktop_bench.sh play tests/wine/vpq-under-wine.sh \
@@ -186,31 +198,32 @@ if [[ $mode == win32 ]]; then
     echo
     printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' program "its own" wineserver \
         "Wine's other processes" Xvfb "openbox + tint2" "whole desktop" "whole ÷ replay"
-    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' --- --- --- --- --- --- --- ---
+    rule 8
     replay_whole=$(value "$w" replay_whole)
     for entry in "$w:play:vpq.exe, any-answer play ($(value "$w" bursts) bursts)" \
         "$w:replay:bare Win32 replay of vpq.exe's outlines" \
         "$l:play:Linux build, any-answer play ($(value "$l" bursts) bursts)"; do
         file=${entry%%:*} rest=${entry#*:}
         key=${rest%%:*}
-        awk -v name="${rest#*:}" -v own="$(value "$file" "${key}_own")" \
-            -v server="$(value "$file" "${key}_wineserver")" -v wine="$(value "$file" "${key}_wine")" \
-            -v x="$(value "$file" "${key}_xvfb")" -v wm="$(value "$file" "${key}_wm")" \
-            -v whole="$(value "$file" "${key}_whole")" -v floor="$replay_whole" 'BEGIN {
-                printf "| %s | %.2f | %s | %s | %.2f | %.2f | %.2f | %.2f × |\n", name, own,
-                    server == "" ? "—" : sprintf("%.2f", server), wine == "" ? "—" : sprintf("%.2f", wine),
-                    x, wm, whole, whole / floor }'
+        wm=$(awk -v a="$(value "$file" "${key}_wm")" -v b="$(value "$file" "${key}_panel")" \
+            'BEGIN { if (a != "") print a + b }')
+        row "${rest#*:}" "$(num "$(value "$file" "${key}_own")")" "$(num "$(value "$file" "${key}_wineserver")")" \
+            "$(num "$(value "$file" "${key}_wine")")" "$(num "$(value "$file" "${key}_xserver")")" "$(num "$wm")" \
+            "$(num "$(value "$file" "${key}_whole")")" "$(ratio "$(value "$file" "${key}_whole")" "$replay_whole") ×"
     done
     echo
-    r=$(awk -v a="$(value "$w" play_whole)" -v b="$replay_whole" 'BEGIN { printf "%.2f", a / b }')
+    r=$(ratio "$(value "$w" play_whole)" "$replay_whole")
     row "target" "measured" "bound" "verdict"
-    row "---" "---" "---" "---"
-    row "vpq.exe's whole Wine desktop in play ÷ the replay's" "$r ×" "≤ 1.3 ×" "$(verdict "$r <= 1.3")"
+    rule 4
+    row "vpq.exe's whole Wine desktop in play ÷ the replay's" "$r ×" "≤ 1.3 ×" \
+        "$(judged "$(passes "$r" "<=" 1.3)" "$(excess "$w" play replay "over the replay")")"
     for dpi in 96 192; do
         torn=$(value "$w" "dpi${dpi}_torn_frames") in_a_row=$(value "$w" "dpi${dpi}_torn_in_a_row")
         row "torn balloon frames at $dpi dpi, 15 ms apart (whole $(value "$w" "dpi${dpi}_whole_after_ms") ms after its first piece)" \
-            "$torn of $(value "$w" "dpi${dpi}_balloon_frames"), $in_a_row in a row" "0" "$(verdict "$torn == 0")"
+            "${torn:-—} of $(value "$w" "dpi${dpi}_balloon_frames"), ${in_a_row:-—} in a row" "0" \
+            "$(judged "$(passes "$torn" "<=" 0)" "Wine moves and shows the pieces one window at a time")"
     done
+    report_failed_steps
     exit 0
 fi
 
@@ -229,6 +242,7 @@ if [[ $mode == all ]]; then
 
     d=$scratch/desktop.txt
     vpq=$build/app/vpq
+    blink_watch=$build/bench/vpq_blink_watch
     echo "bench: the real binary on a virtual desktop: five starts"
     on_desktop bash bench/desktop_bench.sh startup "$vpq" "$watch" "$d"
     echo "bench: each program alone on a desktop of its own for $seconds s, the whole desktop's CPU"
@@ -240,14 +254,16 @@ if [[ $mode == all ]]; then
     on_desktop bench/program_bench.sh "$d" floor "$seconds" "$build/bench/vpq_floor_program"
     on_desktop bench/program_bench.sh "$d" xpenguins "$seconds" xpenguins -q -m 60
     on_desktop bench/program_bench.sh "$d" oneko "$seconds" /usr/games/oneko
+    echo "bench:   the horde's blink at five right answers, by the screen's pixels"
+    on_desktop bash bench/blink.sh "$vpq" "$watch" - - - "$blink_watch" "$d" vpq
     echo "bench:   VPQ and the floor program under xtrace: their requests, and VPQ's outlines"
     export VPQ_TRACED=$vpq
     VPQ_TRACE_OUT=$scratch/play.trace on_desktop bash bench/desktop_bench.sh play \
-        bench/traced_vpq.sh "$watch" "$scratch/traced.txt" 20
+        bench/traced.sh "$watch" "$scratch/traced.txt" 20
     VPQ_TRACE_OUT=$scratch/linger.trace on_desktop bash bench/desktop_bench.sh linger \
-        bench/traced_vpq.sh "$watch" "$scratch/traced.txt" 20
-    on_desktop xtrace -n -D ":$(free_display)" -o "$scratch/floor.trace" -- \
-        "$build/bench/vpq_floor_program" 200 >/dev/null
+        bench/traced.sh "$watch" "$scratch/traced.txt" 20
+    VPQ_TRACED=$build/bench/vpq_floor_program VPQ_TRACE_OUT=$scratch/floor.trace \
+        on_desktop bench/traced.sh 200
     echo "bench:   the recorded outlines replayed with bare xcb"
     # The linger trace holds the lost game before it: only its last 250 frames
     # (15 s, all of them lingering) count.
@@ -255,42 +271,52 @@ if [[ $mode == all ]]; then
         "$build/bench/vpq_outline_replay" "$scratch/play.trace" $((seconds + 10))
     on_desktop bench/program_bench.sh "$d" replay_linger "$seconds" \
         "$build/bench/vpq_outline_replay" "$scratch/linger.trace" $((seconds + 10)) 250
-    bench/requests_per_frame.sh "$scratch/play.trace" >"$scratch/play.requests"
-    bench/requests_per_frame.sh "$scratch/linger.trace" 250 >"$scratch/linger.requests"
-    bench/requests_per_frame.sh "$scratch/floor.trace" >"$scratch/floor.requests"
+    for what in play:0 linger:250 floor:0; do
+        trace=$scratch/${what%%:*}.trace
+        if [[ -s $trace ]]; then
+            bench/requests_per_frame.sh "$trace" "${what#*:}" >"${trace%.trace}.requests"
+        else
+            echo "frames 0" >"${trace%.trace}.requests"
+        fi
+    done
+    source bench/compositing.sh
+    compositing_measure
 
     echo
     row "measure" "measured" "target" "verdict"
-    row "---" "---" "---" "---"
+    rule 4
     while read -r zombies burst us pct; do
         target=— ok=—
         if [[ $zombies == 20 && $burst == 1 ]]; then
             target="≤ 120 µs (0.2 %)"
-            ok=$(verdict "$us <= 120")
+            ok=$(passes "$us" "<=" 120)
         fi
         what="frame work, $zombies zombies"
         [[ $burst == 1 ]] && what="$what, burst playing"
         row "$what" "$us µs ($pct % of 60 ms)" "$target" "$ok"
     done <"$scratch/frame.txt"
-    peak=$(awk -v k="$(value "$d" game_peak_kb)" 'BEGIN { printf "%.1f", k / 1024 }')
-    row "peak resident memory (VmHWM), play" "$peak MB" "≤ 60 MB" "$(verdict "$peak <= 60")"
+    peak=$(awk -v k="$(value "$d" game_peak_kb)" 'BEGIN { if (k != "") printf "%.1f", k / 1024 }')
+    row "peak resident memory (VmHWM), play" "${peak:-—} MB" "≤ 60 MB" "$(passes "$peak" "<=" 60)"
+    startup=$(value "$d" startup_ms)
     row "start to the strip's first outline (median of 5: $(value "$d" startup_all_ms) ms)" \
-        "$(value "$d" startup_ms) ms" "≤ 300 ms" "$(verdict "$(value "$d" startup_ms) <= 300")"
+        "${startup:-—} ms" "≤ 300 ms" "$(passes "$startup" "<=" 300)"
     for what in play linger; do
-        mean=$(value "$d" ${what}_period_mean_ms)
+        mean=$(value "$d" ${what}_period_mean_ms) p99=$(value "$d" ${what}_period_p99_ms)
+        off=$(awk -v m="$mean" 'BEGIN { if (m != "") printf "%.2f", (m > 60 ? m - 60 : 60 - m) / 60 * 100 }')
         row "frame period at the X server, $what, mean ($(value "$d" ${what}_frames) frames)" \
-            "$mean ms" "60 ms ± 1 %" "$(verdict "$mean >= 59.4 && $mean <= 60.6")"
-        p99=$(value "$d" ${what}_period_p99_ms)
+            "${mean:-—} ms" "60 ms ± 1 %" "$(judged "$(passes "$off" "<=" 1)" "$(load_beside "$d" $what)")"
         row "frame period at the X server, $what, 99th percentile (largest $(value "$d" ${what}_period_max_ms) ms)" \
-            "$p99 ms" "≤ 70 ms" "$(verdict "$p99 <= 70")"
+            "${p99:-—} ms" "≤ 70 ms" "$(judged "$(passes "$p99" "<=" 70)" "$(load_beside "$d" $what)")"
     done
+    blink=$(value "$d" vpq_blink_ms)
+    row "the horde gone from the screen at a right answer, worst of 5 ($(value "$d" vpq_blink_all_ms) ms)" \
+        "${blink:-—} ms" "≤ 120 ms (2 frames)" "$(passes "$blink" "<=" 120)"
 
     echo
-    echo "CPU per 60 ms of wall time (ms), each program alone on its desktop for $seconds s:"
+    echo "CPU per 60 ms of wall time (ms), each program alone on its desktop (Xvfb, openbox, tint2) for $seconds s:"
     echo
-    printf '| %s | %s | %s | %s | %s | %s | %s |\n' program "its own" Xvfb "openbox + tint2" \
-        "whole desktop" "whole ÷ floor" "own ÷ floor"
-    printf '| %s | %s | %s | %s | %s | %s | %s |\n' --- --- --- --- --- --- ---
+    row program "its own" Xvfb "openbox + tint2" "whole desktop" "whole ÷ floor" "own ÷ floor"
+    rule 7
     floor_whole=$(value "$d" floor_whole) floor_own=$(value "$d" floor_own)
     for entry in "play:VPQ, any-answer play ($(value "$d" bursts) bursts)" \
         "linger:VPQ, lingering after a defeat, 20 zombies" \
@@ -299,32 +325,38 @@ if [[ $mode == all ]]; then
         "replay_linger:bare xcb replay of VPQ's linger outlines" \
         "xpenguins:xpenguins (60 ms frames)" "oneko:oneko"; do
         key=${entry%%:*}
-        awk -v name="${entry#*:}" -v own="$(value "$d" "${key}_own")" -v x="$(value "$d" "${key}_xvfb")" \
-            -v wm="$(value "$d" "${key}_wm")" -v whole="$(value "$d" "${key}_whole")" \
-            -v fw="$floor_whole" -v fo="$floor_own" 'BEGIN {
-                printf "| %s | %.2f | %.2f | %.2f | %.2f | %.2f × | %.2f × |\n",
-                    name, own, x, wm, whole, whole / fw, own / fo }'
+        own=$(value "$d" "${key}_own") whole=$(value "$d" "${key}_whole")
+        wm=$(awk -v a="$(value "$d" "${key}_wm")" -v b="$(value "$d" "${key}_panel")" \
+            'BEGIN { if (a != "") print a + b }')
+        row "${entry#*:}" "$(num "$own")" "$(num "$(value "$d" "${key}_xserver")")" "$(num "$wm")" \
+            "$(num "$whole")" "$(ratio "$whole" "$floor_whole") ×" "$(ratio "$own" "$floor_own") ×"
     done
 
     echo
-    ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-    play_whole=$(value "$d" play_whole) linger_whole=$(value "$d" linger_whole)
+    play_whole=$(value "$d" play_whole)
     r1=$(ratio "$play_whole" "$floor_whole")
-    r2=$(ratio "$linger_whole" "$(value "$d" replay_linger_whole)")
+    r2=$(ratio "$(value "$d" linger_whole)" "$(value "$d" replay_linger_whole)")
     r3=$(ratio "$(value "$d" play_own)" "$floor_own")
     r4=$(ratio "$play_whole" "$(value "$d" xpenguins_whole)")
+    r5=$(ratio "$play_whole" "$(value "$d" replay_play_whole)")
     row "target" "measured" "bound" "verdict"
-    row "---" "---" "---" "---"
-    row "whole desktop in play ÷ the floor program's whole desktop" "$r1 ×" "≤ 1.3 ×" "$(verdict "$r1 <= 1.3")"
-    row "whole desktop lingering (20 zombies) ÷ the replay of the same outlines" "$r2 ×" "≤ 2 ×" "$(verdict "$r2 <= 2")"
-    row "VPQ's own CPU in play ÷ the floor program's own" "$r3 ×" "≤ 1.5 ×" "$(verdict "$r3 <= 1.5")"
-    row "aim: whole desktop in play ÷ xpenguins' whole desktop" "$r4 ×" "< 1 ×" "$(verdict "$r4 < 1")"
+    rule 4
+    row "whole desktop in play ÷ the floor program's whole desktop" "$r1 ×" "≤ 1.3 ×" \
+        "$(judged "$(passes "$r1" "<=" 1.3)" "$(excess "$d" play floor "over the floor program")")"
+    row "whole desktop lingering (20 zombies) ÷ the replay of the same outlines" "$r2 ×" "≤ 2 ×" \
+        "$(judged "$(passes "$r2" "<=" 2)" "$(excess "$d" linger replay_linger "over the replay")")"
+    row "VPQ's own CPU in play ÷ the floor program's own" "$r3 ×" "≤ 1.5 ×" \
+        "$(judged "$(passes "$r3" "<=" 1.5)" "VPQ $(num "$(value "$d" play_own)") against $(num "$floor_own") ms a frame")"
+    row "aim: whole desktop in play ÷ xpenguins' whole desktop" "$r4 ×" "< 1 ×" \
+        "$(judged "$(passes "$r4" "<" 1)" "$(excess "$d" play xpenguins "over xpenguins")")"
+    row "aim: whole desktop in play ÷ the bare-xcb replay of its outlines" "$r5 ×" "≤ 1.5 ×" \
+        "$(judged "$(passes "$r5" "<=" 1.5)" "$(excess "$d" play replay_play "over the replay")")"
 
     echo
     echo "X requests sent and events received per frame, by type (xtrace; above 0.05 a frame):"
     echo
-    printf '| %s | %s | %s | %s |\n' type "VPQ play" "VPQ lingering" "floor program"
-    printf '| %s | %s | %s | %s |\n' --- --- --- ---
+    row type "VPQ play" "VPQ lingering" "floor program"
+    rule 4
     awk '
         FNR == 1 { col++ }
         $1 == "frames" { frames[col] = $2; next }
@@ -337,6 +369,9 @@ if [[ $mode == all ]]; then
                 printf "| %s | %.2f | %.2f | %.2f |\n", k, v[k, 1], v[k, 2], v[k, 3]
             }
         }' "$scratch/play.requests" "$scratch/linger.requests" "$scratch/floor.requests"
+
+    compositing_tables
+    report_failed_steps
 fi
 
 if [[ $mode == endurance ]]; then

@@ -11,11 +11,14 @@
 #          grows to ten and bursts keep coming. Then the CPU time per frame of
 #          the game, the X server, and the window manager with the panel
 #          (desktop_cost.sh), the frames (the strip's ShapeNotify events), the
-#          frame period by the X server's timestamps, and the game's peak memory.
+#          frame period by the X server's timestamps, and the game's peak memory;
+#          and the same CPU account split between the time a burst shows
+#          (play_burst_*) and the time the horde only walks and speaks
+#          (play_walk_*).
 # linger   a game lost by answering nothing, then SECONDS of its twenty zombies
 #          walking on: the same CPU account and frame period.
 #
-# Writes "key value" lines to OUT. VPQ may be a wrapper (bench/traced_vpq.sh) that
+# Writes "key value" lines to OUT. VPQ may be a wrapper (bench/traced.sh) that
 # runs the game under xtrace; the CPU figures of such a run mean nothing.
 readonly PART=$1
 shift
@@ -77,6 +80,8 @@ play() {
         if [[ $EV_KIND == shape && -n $strip && $EV_WIN == "$strip" ]]; then t0=${EV[0]}; fi
     done
     cost_begin "$GAME_PID"
+    cost_phase_begin "$GAME_PID"
+    declare -A bursting=()
     end=$(e2e_after "$SECONDS_MEASURED")
     while e2e_next "$end"; do
         [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) while measured"
@@ -87,9 +92,16 @@ play() {
             else
                 xdotool key Return
             fi
+        elif [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == burst ]]; then
+            ((${#bursting[@]} > 0)) || cost_phase burst
+            bursting[$EV_WIN]=1
+        elif [[ $EV_KIND == unmap || $EV_KIND == destroy ]] && [[ -n ${bursting[$EV_WIN]:-} ]]; then
+            unset "bursting[$EV_WIN]"
+            ((${#bursting[@]} > 0)) || cost_phase walk
         fi
     done
     cost_end "$GAME_PID" play
+    cost_phase_end play
     put game_peak_kb "$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$GAME_PID/status")"
     e2e_stop
     put balloons "$balloons"
