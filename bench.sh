@@ -398,7 +398,7 @@ if [[ $mode == endurance ]]; then
         "$( ((headless_status == 0)) && echo ok || echo MISSED)"
     row "real binary, 10 minutes lingering: resident memory growth" \
         "$(value "$l" linger_rss_growth_kb) KB ($(value "$l" linger_rss_first_kb) → $(value "$l" linger_rss_last_kb) KB)" \
-        "< 1024 KB" "$(verdict "$(value "$l" linger_rss_growth_kb) < 1024")"
+        "< 1024 KB" "$(passes "$(value "$l" linger_rss_growth_kb)" "<" 1024)"
     row "real binary: X resources (windows, pixmaps, GCs, pictures, pixmap bytes)" \
         "$(value "$l" linger_x_first) → $(value "$l" linger_x_last)" "unchanged" \
         "$([[ $(value "$l" linger_x_first) == "$(value "$l" linger_x_last)" ]] && echo ok || echo MISSED)"
