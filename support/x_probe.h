@@ -107,6 +107,26 @@ class XProbe {
     // Asks the window manager to close the window, as its close box does.
     void RequestClose(uint32_t window);
 
+    // Holds back every other client's requests (a server grab) until the hold
+    // ends with the object, so that what the probe reads meanwhile stays true
+    // for what it does next: a window's shape, say, for a click aimed into it.
+    class Hold {
+      public:
+        explicit Hold(XProbe& probe);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        XProbe& probe_;
+    };
+    // Moves the pointer to a point of the root and clicks the button there, as
+    // a player's hand does (the XTEST extension's fake input); once it returns,
+    // the server has delivered the press and the release. The root's child
+    // under the pointer at the press (a window manager's frame, an overlay, or
+    // 0 for the root itself); nullopt when the server has no XTEST.
+    std::optional<uint32_t> ClickAt(int32_t x, int32_t y, uint8_t nButton);
+
     // A keycode that gives this keysym unshifted: the one that already does, or a
     // spare one bound to it alone, so that key events for it keep their meaning
     // however late they are read. 0 if no keycode is free.

@@ -21,7 +21,10 @@
 //       is an event (no answer); any other is a question, answered with one
 //       line at once: roles, turns (E2E_BALLOONS=... as shell assignments),
 //       state WIN (the window's role, the roles and the turns, assigned), role WIN, burst [N],
-//       speaker, covered WIN, heads STRIP, head STRIP (an empty line when there is none)
+//       speaker, covered WIN, heads STRIP, head STRIP (an empty line when there is none),
+//       click STRIP BUTTON (clicks a whole head, the server held from the look to
+//       the click: "X Y UNDER", UNDER the root's child under the pointer; empty
+//       when there is no head to click)
 //   vpq_judge wait SECONDS LOG CONDITION [ARG]
 //       until CONDITION holds: balloon (its three pieces shown), answered N,
 //       timeouts N, burst N (N bursts with their first outline), message, exit
@@ -33,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -139,18 +143,14 @@ std::string CoveredLine(const judge::GameLog& log, uint32_t id) {
     return sLine;
 }
 
-std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
-    xprobe::XProbe probe;
-    if (!probe.Connected()) {
-        std::fprintf(stderr, "vpq_judge: no display\n");
-        std::exit(2);
-    }
+// The heads in the strip's outline as the probe reads it now, in root pixels;
+// nullopt when the strip is gone.
+std::optional<std::vector<judge::tHead>> HeadsIn(xprobe::XProbe& probe, uint32_t strip,
+                                                 int32_t nScale) {
     const auto shape = probe.BoundingShape(strip);
     const auto geometry = probe.RootGeometry(strip);
-    if (!shape || !geometry) {
-        std::fprintf(stderr, "vpq_judge: no window %s\n", Hex(strip).c_str());
-        std::exit(1);
-    }
+    if (!shape || !geometry)
+        return std::nullopt;
     std::vector<judge::tRect> rects;
     for (const xprobe::Rect& r : shape->rects) rects.push_back({r.x, r.y, r.width, r.height});
     std::vector<judge::tHead> heads = judge::FindHeads(rects, geometry->width, nScale);
@@ -158,19 +158,62 @@ std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
     return heads;
 }
 
-// A whole head's middle, one of them at random, and none that another
-// program's window (a dock) lies over, when the log tells them; empty if none.
-std::string HeadLine(uint32_t strip, int32_t nScale, const judge::GameLog* log = nullptr) {
+std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
+    xprobe::XProbe probe;
+    if (!probe.Connected()) {
+        std::fprintf(stderr, "vpq_judge: no display\n");
+        std::exit(2);
+    }
+    auto heads = HeadsIn(probe, strip, nScale);
+    if (!heads) {
+        std::fprintf(stderr, "vpq_judge: no window %s\n", Hex(strip).c_str());
+        std::exit(1);
+    }
+    return *heads;
+}
+
+// A whole head, one of them at random, and none that another program's window
+// (a dock) lies over, when the log tells them.
+std::optional<judge::tHead> AimAt(const std::vector<judge::tHead>& heads,
+                                  const judge::GameLog* log) {
     std::vector<judge::tHead> whole;
-    for (const judge::tHead& h : HeadsOnScreen(strip, nScale))
+    for (const judge::tHead& h : heads)
         if (h.bWhole && !(log && log->ForeignAt(h.x, h.y)))
             whole.push_back(h);
     if (whole.empty())
-        return "";
+        return std::nullopt;
     static std::mt19937 random{std::random_device{}()};
-    const judge::tHead& h =
-        whole[std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random)];
-    return std::to_string(h.x) + " " + std::to_string(h.y);
+    return whole[std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random)];
+}
+
+// "X Y", a whole head's middle; empty if none.
+std::string HeadLine(uint32_t strip, int32_t nScale, const judge::GameLog* log = nullptr) {
+    const auto h = AimAt(HeadsOnScreen(strip, nScale), log);
+    return h ? std::to_string(h->x) + " " + std::to_string(h->y) : "";
+}
+
+// A click of the button on a zombie's head. The figures walk, and a loaded
+// machine may take its time between a look at the strip and a click: so the
+// server is held from the look to the click, the game's next outline waits
+// behind it, and the press lands where the head was seen. The game itself runs
+// on; only its requests to the server wait. "X Y UNDER": where it clicked and
+// the root's child under the pointer then (the strip, unless the server or the
+// window manager names another window there); empty when no head stands wholly
+// on the screen, or the strip is gone.
+std::string ClickLine(uint32_t strip, uint8_t nButton, int32_t nScale,
+                      const judge::GameLog& log) {
+    static xprobe::XProbe probe;
+    if (!probe.Connected())
+        return "";
+    const xprobe::XProbe::Hold hold(probe);
+    const auto heads = HeadsIn(probe, strip, nScale);
+    const auto h = heads ? AimAt(*heads, &log) : std::nullopt;
+    if (!h)
+        return "";
+    const auto under = probe.ClickAt(h->x, h->y, nButton);
+    if (!under)
+        return "";
+    return std::to_string(h->x) + " " + std::to_string(h->y) + " " + Hex(*under);
 }
 
 int Serve(const judge::tDesktop& desktop) {
@@ -207,6 +250,12 @@ int Serve(const judge::tDesktop& desktop) {
             sAnswer = std::to_string(HeadsOnScreen(WindowArg(sArg.c_str()), desktop.nScale).size());
         else if (sQuestion == "head")
             sAnswer = HeadLine(WindowArg(sArg.c_str()), desktop.nScale, &log);
+        else if (sQuestion == "click") {
+            int nButton = 1;
+            in >> nButton;
+            sAnswer = ClickLine(WindowArg(sArg.c_str()), static_cast<uint8_t>(nButton),
+                                desktop.nScale, log);
+        }
         else
             sAnswer = "? " + sLine;
         std::cout << sAnswer << std::endl;
