@@ -174,16 +174,17 @@ not_in_taskbar() {
 equals() { [[ $1 == "$2" ]] || { echo "$1, not $2"; return 1; }; }
 near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2"; return 1; }; }
 
-# click_zombie BUTTON: clicks a standing zombie's head. The figures walk, and
-# on a loaded machine a moment passes between a look at the strip and a click:
-# so the judge holds the server still from its look to its click, and the press
-# lands on the head it saw (a click that missed would land on the desktop, which
-# takes the focus as it should). The game runs on meanwhile. A moment with no
-# whole head on the stage (the figures rising, or under a dock) passes.
+# click_zombie BUTTON: clicks a standing zombie's head, where the judge sees it
+# (a click that missed would land on the desktop, which takes the focus as it
+# should). A moment with no whole head on the stage (the figures rising, or
+# under a dock) passes.
 click_zombie() {
-    local deadline x y under
+    local deadline line x y under
     deadline=$(e2e_after 5)
-    until read -r x y under < <(e2e_ask click "$strip" "$1") && [[ -n ${under:-} ]]; do
+    while :; do
+        line=$(e2e_click_head "$strip" "$1") || e2e_fail "the judge did not answer a click"
+        read -r x y under <<<"$line"
+        [[ -z ${under:-} ]] || break
         e2e_past "$deadline" && { echo "found no zombie's head on the stage within 5 s"; return 1; }
         e2e_events_for 0.1
     done
@@ -481,14 +482,14 @@ fi
 kill "$xterm_pid" 2>/dev/null || true
 
 # The version box, from the menu of a zombie: it takes the focus and Return closes it.
-# Tried for 20 s at most: a desktop whose server stays grabbed answers no tool.
+# A click that lands on a head opens the menu however late the game reads it:
+# it is waited for; one that the server put elsewhere (an icewm or XWayland
+# window under the pointer) is given again.
 menu_open() {
-    local attempt deadline until
-    until=$(e2e_after 20)
-    for attempt in 1 2 3 4 5; do
-        e2e_past "$until" && break
-        click_zombie 3 || { e2e_events_for 0.2; continue; }
-        deadline=$(e2e_after 2)
+    local attempt deadline
+    for attempt in 1 2 3; do
+        click_zombie 3 || return 1
+        deadline=$(e2e_after 10)
         while e2e_next "$deadline"; do
             e2e_is_menu && return 0
             # Another program's pop-up (a panel's, where a click missed) goes.
