@@ -120,12 +120,14 @@ class XProbe {
       private:
         XProbe& probe_;
     };
-    // Moves the pointer to a point of the root and clicks the button there, as
-    // a player's hand does (the XTEST extension's fake input); once it returns,
-    // the server has delivered the press and the release. The root's child
-    // under the pointer at the press (a window manager's frame, an overlay, or
-    // 0 for the root itself); nullopt when the server has no XTEST.
-    std::optional<uint32_t> ClickAt(int32_t x, int32_t y, uint8_t nButton);
+    // Moves the pointer to a point of the root, as a player's hand does (the
+    // XTEST extension's fake input): the root's child under it now (a window
+    // manager's frame, an overlay, or 0 for the root itself); nullopt when the
+    // server has no XTEST.
+    std::optional<uint32_t> MovePointer(int32_t x, int32_t y);
+    // Presses and releases the button where the pointer is; once it returns,
+    // the server has delivered both.
+    void Click(uint8_t nButton);
 
     // A keycode that gives this keysym unshifted: the one that already does, or a
     // spare one bound to it alone, so that key events for it keep their meaning

@@ -19,7 +19,7 @@ XProbe::Hold::~Hold() {
     xcb_flush(probe_.connection_);
 }
 
-std::optional<uint32_t> XProbe::ClickAt(int32_t x, int32_t y, uint8_t nButton) {
+std::optional<uint32_t> XProbe::MovePointer(int32_t x, int32_t y) {
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xcb_test_id);
     if (!xtest || !xtest->present)
         return std::nullopt;
@@ -29,12 +29,15 @@ std::optional<uint32_t> XProbe::ClickAt(int32_t x, int32_t y, uint8_t nButton) {
     std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer{
         xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr),
         &std::free};
+    return pointer ? pointer->child : 0u;
+}
+
+void XProbe::Click(uint8_t nButton) {
     xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, nButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                         XCB_NONE);
     xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, nButton, XCB_CURRENT_TIME, XCB_NONE, 0,
                         0, XCB_NONE);
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    return pointer ? pointer->child : 0u;
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 }  // namespace xprobe

@@ -22,9 +22,9 @@
 //       line at once: roles, turns (E2E_BALLOONS=... as shell assignments),
 //       state WIN (the window's role, the roles and the turns, assigned), role WIN, burst [N],
 //       speaker, covered WIN, heads STRIP, head STRIP (an empty line when there is none),
-//       click STRIP BUTTON (clicks a whole head, the server held from the look to
+//       click STRIP BUTTON (clicks a figure, the server held from the look to
 //       the click: "X Y UNDER", UNDER the root's child under the pointer; empty
-//       when there is no head to click)
+//       when no figure shows)
 //   vpq_judge wait SECONDS LOG CONDITION [ARG]
 //       until CONDITION holds: balloon (its three pieces shown), answered N,
 //       timeouts N, burst N (N bursts with their first outline), message, exit
@@ -32,6 +32,7 @@
 //       saying what it saw.
 //
 // Exit status: 0 yes, 1 no, 2 bad usage or no display.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "judge/aim.h"
 #include "judge/deadline.h"
 #include "judge/game_log.h"
 #include "judge/heads.h"
@@ -192,28 +194,49 @@ std::string HeadLine(uint32_t strip, int32_t nScale, const judge::GameLog* log =
     return h ? std::to_string(h->x) + " " + std::to_string(h->y) : "";
 }
 
-// A click of the button on a zombie's head. The figures walk, and a loaded
-// machine may take its time between a look at the strip and a click: so the
-// server is held from the look to the click, the game's next outline waits
-// behind it, and the press lands where the head was seen. The game itself runs
-// on; only its requests to the server wait. "X Y UNDER": where it clicked and
-// the root's child under the pointer then (the strip, unless the server or the
-// window manager names another window there); empty when no head stands wholly
-// on the screen, or the strip is gone.
-std::string ClickLine(uint32_t strip, uint8_t nButton, int32_t nScale,
+// A click of the button on a figure. The figures walk, and a loaded machine
+// may take its time between a look at the strip and a click: so the server is
+// held from the look to the click, the game's next outline waits behind it,
+// and the press lands where the figure was seen. The game itself runs on; only
+// its requests to the server wait, and the hold is short: the point is any of
+// the outline's, none that another program's window (a dock) lies over, and
+// the pointer tries a few until the server names the strip under it (some
+// servers and window managers, XWayland's and icewm's, name another window
+// where the figure shows: the last point tried is clicked all the same).
+// "X Y UNDER": where it clicked and the root's child under the pointer then;
+// empty when no figure shows on the stage, or the strip is hidden or gone.
+std::string ClickLine(uint32_t strip, uint8_t nButton, const judge::tDesktop& desktop,
                       const judge::GameLog& log) {
     static xprobe::XProbe probe;
+    static std::mt19937 random{std::random_device{}()};
     if (!probe.Connected())
         return "";
     const xprobe::XProbe::Hold hold(probe);
-    const auto heads = HeadsIn(probe, strip, nScale);
-    const auto h = heads ? AimAt(*heads, &log) : std::nullopt;
-    if (!h)
+    const auto shape = probe.BoundingShape(strip);
+    const auto geometry = probe.RootGeometry(strip);
+    if (!shape || !geometry || !probe.Viewable(strip))
         return "";
-    const auto under = probe.ClickAt(h->x, h->y, nButton);
-    if (!under)
-        return "";
-    return std::to_string(h->x) + " " + std::to_string(h->y) + " " + Hex(*under);
+    std::vector<judge::tRect> rects;
+    for (const xprobe::Rect& r : shape->rects) rects.push_back({r.x, r.y, r.width, r.height});
+    const judge::tRect window{geometry->x, geometry->y, geometry->width, geometry->height};
+    std::vector<judge::tPoint> points;
+    for (const judge::tPoint& p : judge::FigurePoints(rects, window, desktop.stage))
+        if (!log.ForeignAt(p.x, p.y))
+            points.push_back(p);
+    std::shuffle(points.begin(), points.end(), random);
+    if (points.size() > 8)
+        points.resize(8);
+    std::optional<uint32_t> under;
+    for (const judge::tPoint& p : points) {
+        under = probe.MovePointer(p.x, p.y);
+        if (!under)
+            return "";
+        if (*under == strip || &p == &points.back()) {
+            probe.Click(nButton);
+            return std::to_string(p.x) + " " + std::to_string(p.y) + " " + Hex(*under);
+        }
+    }
+    return "";
 }
 
 int Serve(const judge::tDesktop& desktop) {
@@ -253,8 +276,8 @@ int Serve(const judge::tDesktop& desktop) {
         else if (sQuestion == "click") {
             int nButton = 1;
             in >> nButton;
-            sAnswer = ClickLine(WindowArg(sArg.c_str()), static_cast<uint8_t>(nButton),
-                                desktop.nScale, log);
+            sAnswer = ClickLine(WindowArg(sArg.c_str()), static_cast<uint8_t>(nButton), desktop,
+                                log);
         }
         else
             sAnswer = "? " + sLine;

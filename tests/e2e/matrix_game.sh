@@ -174,23 +174,26 @@ not_in_taskbar() {
 equals() { [[ $1 == "$2" ]] || { echo "$1, not $2"; return 1; }; }
 near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2"; return 1; }; }
 
-# click_zombie BUTTON: clicks a standing zombie's head, where the judge sees it
-# (a click that missed would land on the desktop, which takes the focus as it
-# should). A moment with no whole head on the stage (the figures rising, or
-# under a dock) passes.
+# click_zombie BUTTON: clicks a zombie where the judge sees it (a click that
+# missed would land on the desktop, which takes the focus as it should). A
+# moment with no figure on the stage (the strip hidden by an answer) passes.
 click_zombie() {
-    local deadline line x y under
+    local deadline line x y under asked
     deadline=$(e2e_after 5)
     while :; do
+        asked=$(e2e_now)
         line=$(e2e_click_head "$strip" "$1") || e2e_fail "the judge did not answer a click"
         read -r x y under <<<"$line"
         [[ -z ${under:-} ]] || break
-        e2e_past "$deadline" && { echo "found no zombie's head on the stage within 5 s"; return 1; }
+        e2e_past "$deadline" && { echo "found no zombie on the stage within 5 s"; return 1; }
         e2e_events_for 0.1
     done
+    # Said on the driver's own error output: a passing check keeps none of its.
+    (($(e2e_now) - asked < 1000000)) ||
+        e2e_note "the judge's click took $((($(e2e_now) - asked) / 1000)) ms" 2>&"$driver_err"
     # Some servers (XWayland) and window managers (icewm) name another window
-    # under the pointer: the head was there all the same.
-    [[ $under == "$strip" ]] || e2e_note "clicked a head at $x,$y; the server names $under under the pointer"
+    # under the pointer: the figure was there all the same.
+    [[ $under == "$strip" ]] || e2e_note "clicked a zombie at $x,$y; the server names $under under the pointer"
 }
 # The balloon's age in microseconds, from the watch's time of its showing.
 balloon_age() { echo $(($(e2e_now) - ${WIN_SHOWN_AT[$center]:-0})); }

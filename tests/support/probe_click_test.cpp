@@ -84,9 +84,10 @@ TEST_F(ProbeClick, LandsOnTheWindowOnlyInsideItsOutline) {
                        {5, 15, false, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y);
-        const auto under = probe_.ClickAt(kLeft + c.x, kTop + c.y, c.nButton);
+        const auto under = probe_.MovePointer(kLeft + c.x, kTop + c.y);
         ASSERT_TRUE(under.has_value()) << "no XTEST";
         EXPECT_EQ(*under == window_, c.bInside);
+        probe_.Click(c.nButton);
         const auto press = NextPress(c.bInside ? 5000ms : 300ms);
         ASSERT_EQ(press.has_value(), c.bInside);
         if (press) {
@@ -108,7 +109,8 @@ TEST_F(ProbeClick, AnOutlineChangedDuringTheHoldWaitsBehindTheClick) {
         ASSERT_TRUE(shape && shape->rects.size() == 1);
         const xprobe::Rect square = shape->rects[0];
         CutTo(150);
-        under = probe_.ClickAt(kLeft + square.x + 5, kTop + square.y + 5, 1);
+        under = probe_.MovePointer(kLeft + square.x + 5, kTop + square.y + 5);
+        probe_.Click(1);
     }
     EXPECT_EQ(under, std::optional<uint32_t>(window_));
     const auto press = NextPress(5000ms);
