@@ -217,8 +217,12 @@ typed_answer() {
     age=$(($(balloon_age) / 1000))
     focus_where() { echo "the focus is in $(look focus), the answer box in $(look toplevel "$box")"; }
     xdo type --delay 20 vpqvpq
+    # Every key in: two reads in a row find the same ink. An Enter sent while
+    # the last keys were still on their way would leave them in the box.
+    local last=
     deadline=$(e2e_after 5)
-    until ink=$(field_ink) && shows_text "$ink"; do
+    until ink=$(field_ink) && shows_text "$ink" && [[ $ink == "$last" ]]; do
+        last=$ink
         if e2e_past "$deadline"; then
             echo "the keys typed on balloon $balloon, $age ms after it showed, do not show in the answer box" \
                 "(ink $ink; $(focus_where))"
@@ -371,16 +375,17 @@ for piece in left right; do
     check_within 1 "the balloon's $piece piece has its picture's outline" piece_looks outline $piece
     check_within 1 "the balloon's $piece piece shows its picture" piece_looks picture $piece
 done
-# The pieces move one after another as the speaker walks: asked of the server
-# until one read finds them in a row.
+# The pieces move one after another as the speaker walks, a frame apart from
+# the next move: the three are read at one moment, the server held still, until
+# a read finds them in a row (a read may fall between the moves of one frame).
 balloon_in_row() {
     local lx ly lw lh cx cy cw ch rx ry rw rh
-    read -r _ lx ly lw lh < <(dump "$left" | grep '^geometry') || return 1
-    read -r _ cx cy cw ch < <(dump "$center" | grep '^geometry') || return 1
-    read -r _ rx ry rw rh < <(dump "$right" | grep '^geometry') || return 1
+    {
+        read -r _ lx ly lw lh && read -r _ cx cy cw ch && read -r _ rx ry rw rh
+    } < <(dump --geometry "$left" "$center" "$right") || return 1
     equals "$((lx + lw)) $((cx + cw)) $ry $((cy - ly)) $lh $ch $rh" "$cx $rx $ly $S $PIECE_H $((15 * S)) $PIECE_H"
 }
-check_within 1 "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" \
+check_within 3 "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" \
     balloon_in_row
 check "the answer box is in no taskbar or pager" not_in_taskbar "$box"
 for win in "$box" "$strip" "$center"; do
