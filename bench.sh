@@ -31,8 +31,10 @@
 #   ./bench.sh flake [CTEST_ARGS...]
 #                          the desktop games and the Wine tests of test.sh's trees,
 #                          each run until it fails or VPQ_FLAKE_REPEATS times (5) on
-#                          two cores with two busy loops beside them: a failure is
-#                          a fault of the test or the game, to be mended
+#                          two cores (VPQ_FLAKE_CORES, 0,1) with two busy loops
+#                          beside them: a failure is a fault of the test or the
+#                          game, to be mended. VPQ_FLAKE_WINE=0 leaves the Wine
+#                          tests out; CTEST_ARGS (-R storm) choose among the tests
 #
 # Medians and ratios are what to quote: absolute times on shared machines drift.
 set -euo pipefail
@@ -48,14 +50,18 @@ esac
 if [[ $mode == flake ]]; then
     shift
     VPQ_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
+    readonly cores=${VPQ_FLAKE_CORES:-0,1} repeats=${VPQ_FLAKE_REPEATS:-5} wine=${VPQ_FLAKE_WINE:-1}
     vpq_install_packages
-    vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
     VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
+    # The build and everything after it keep to those cores.
+    taskset -cp "$cores" $$ >/dev/null
     vpq_build build/test -DCMAKE_BUILD_TYPE=Debug -DVPQ_SANITIZE=ON -DVPQ_TESTS=ON
-    export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all
-    [ -f build/windows/build.ninja ] || cmake --preset windows
-    cmake --build --preset windows
-    readonly cores=0,1 repeats=${VPQ_FLAKE_REPEATS:-5}
+    if ((wine)); then
+        vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
+        export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all
+        [ -f build/windows/build.ninja ] || cmake --preset windows
+        cmake --build --preset windows
+    fi
     busy=()
     stop_busy() { ((${#busy[@]} == 0)) || kill "${busy[@]}" 2>/dev/null || true; }
     trap stop_busy EXIT
@@ -63,15 +69,18 @@ if [[ $mode == flake ]]; then
         taskset -c "$cores" bash -c 'while :; do :; done' &
         busy+=($!)
     done
-    echo "bench: the desktop games and the Wine tests, up to $repeats times each on cores $cores" \
-        "beside two busy loops"
+    suites="the desktop games"
+    ((wine)) && suites+=" and the Wine tests"
+    echo "bench: $suites, up to $repeats times each on cores $cores beside two busy loops"
     status=0
     # One at a time, as the desktops take turns (RESOURCE_LOCK desktop).
-    taskset -c "$cores" ctest --test-dir build/test -L e2e -LE open_fault --output-on-failure \
+    ctest --test-dir build/test -L e2e -LE open_fault --output-on-failure \
         --repeat until-fail:"$repeats" "$@" || status=$?
-    taskset -c "$cores" ctest --preset windows -L wine --output-on-failure \
-        --repeat until-fail:"$repeats" "$@" || status=$?
-    ((status == 0)) && echo "bench: every desktop game and Wine test passed $repeats times under load"
+    if ((wine)); then
+        ctest --preset windows -L wine --output-on-failure --repeat until-fail:"$repeats" "$@" ||
+            status=$?
+    fi
+    ((status == 0)) && echo "bench: $suites passed $repeats times each under load"
     exit "$status"
 fi
 

@@ -251,6 +251,12 @@ e2e_heads() { e2e_ask heads "$1"; }
 # e2e_head STRIP: "X Y", a whole head's middle in root pixels, one at random;
 # empty if none stands wholly on the screen.
 e2e_head() { e2e_ask head "$1"; }
+# e2e_click_head STRIP BUTTON: clicks a figure in the strip. The figures walk,
+# and a loaded machine takes its time between a look and a click: the judge
+# holds the server still from its look at the strip to its click, so the press
+# lands on the figure it saw; the game runs on meanwhile. "X Y UNDER" (UNDER
+# the window the server names under the pointer), or empty if no figure shows.
+e2e_click_head() { e2e_ask click "$1" "$2"; }
 
 # e2e_wait_colour WINDOW SECONDS CHECK: true once the colour the window shows (the
 # colour most of its shape has) passes CHECK, a function given R G B; E2E_COLOUR

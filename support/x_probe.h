@@ -107,6 +107,28 @@ class XProbe {
     // Asks the window manager to close the window, as its close box does.
     void RequestClose(uint32_t window);
 
+    // Holds back every other client's requests (a server grab) until the hold
+    // ends with the object, so that what the probe reads meanwhile stays true
+    // for what it does next: a window's shape, say, for a click aimed into it.
+    class Hold {
+      public:
+        explicit Hold(XProbe& probe);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        XProbe& probe_;
+    };
+    // Moves the pointer to a point of the root, as a player's hand does (the
+    // XTEST extension's fake input): the root's child under it now (a window
+    // manager's frame, an overlay, or 0 for the root itself); nullopt when the
+    // server has no XTEST.
+    std::optional<uint32_t> MovePointer(int32_t x, int32_t y);
+    // Presses and releases the button where the pointer is; once it returns,
+    // the server has delivered both.
+    void Click(uint8_t nButton);
+
     // A keycode that gives this keysym unshifted: the one that already does, or a
     // spare one bound to it alone, so that key events for it keep their meaning
     // however late they are read. 0 if no keycode is free.

@@ -21,7 +21,10 @@
 //       is an event (no answer); any other is a question, answered with one
 //       line at once: roles, turns (E2E_BALLOONS=... as shell assignments),
 //       state WIN (the window's role, the roles and the turns, assigned), role WIN, burst [N],
-//       speaker, covered WIN, heads STRIP, head STRIP (an empty line when there is none)
+//       speaker, covered WIN, heads STRIP, head STRIP (an empty line when there is none),
+//       click STRIP BUTTON (clicks a figure, the server held from the look to
+//       the click: "X Y UNDER", UNDER the root's child under the pointer; empty
+//       when no figure shows)
 //   vpq_judge wait SECONDS LOG CONDITION [ARG]
 //       until CONDITION holds: balloon (its three pieces shown), answered N,
 //       timeouts N, burst N (N bursts with their first outline), message, exit
@@ -29,15 +32,18 @@
 //       saying what it saw.
 //
 // Exit status: 0 yes, 1 no, 2 bad usage or no display.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "judge/aim.h"
 #include "judge/deadline.h"
 #include "judge/game_log.h"
 #include "judge/heads.h"
@@ -139,18 +145,14 @@ std::string CoveredLine(const judge::GameLog& log, uint32_t id) {
     return sLine;
 }
 
-std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
-    xprobe::XProbe probe;
-    if (!probe.Connected()) {
-        std::fprintf(stderr, "vpq_judge: no display\n");
-        std::exit(2);
-    }
+// The heads in the strip's outline as the probe reads it now, in root pixels;
+// nullopt when the strip is gone.
+std::optional<std::vector<judge::tHead>> HeadsIn(xprobe::XProbe& probe, uint32_t strip,
+                                                 int32_t nScale) {
     const auto shape = probe.BoundingShape(strip);
     const auto geometry = probe.RootGeometry(strip);
-    if (!shape || !geometry) {
-        std::fprintf(stderr, "vpq_judge: no window %s\n", Hex(strip).c_str());
-        std::exit(1);
-    }
+    if (!shape || !geometry)
+        return std::nullopt;
     std::vector<judge::tRect> rects;
     for (const xprobe::Rect& r : shape->rects) rects.push_back({r.x, r.y, r.width, r.height});
     std::vector<judge::tHead> heads = judge::FindHeads(rects, geometry->width, nScale);
@@ -158,19 +160,83 @@ std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
     return heads;
 }
 
-// A whole head's middle, one of them at random, and none that another
-// program's window (a dock) lies over, when the log tells them; empty if none.
-std::string HeadLine(uint32_t strip, int32_t nScale, const judge::GameLog* log = nullptr) {
+std::vector<judge::tHead> HeadsOnScreen(uint32_t strip, int32_t nScale) {
+    xprobe::XProbe probe;
+    if (!probe.Connected()) {
+        std::fprintf(stderr, "vpq_judge: no display\n");
+        std::exit(2);
+    }
+    auto heads = HeadsIn(probe, strip, nScale);
+    if (!heads) {
+        std::fprintf(stderr, "vpq_judge: no window %s\n", Hex(strip).c_str());
+        std::exit(1);
+    }
+    return *heads;
+}
+
+// A whole head, one of them at random, and none that another program's window
+// (a dock) lies over, when the log tells them.
+std::optional<judge::tHead> AimAt(const std::vector<judge::tHead>& heads,
+                                  const judge::GameLog* log) {
     std::vector<judge::tHead> whole;
-    for (const judge::tHead& h : HeadsOnScreen(strip, nScale))
+    for (const judge::tHead& h : heads)
         if (h.bWhole && !(log && log->ForeignAt(h.x, h.y)))
             whole.push_back(h);
     if (whole.empty())
-        return "";
+        return std::nullopt;
     static std::mt19937 random{std::random_device{}()};
-    const judge::tHead& h =
-        whole[std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random)];
-    return std::to_string(h.x) + " " + std::to_string(h.y);
+    return whole[std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random)];
+}
+
+// "X Y", a whole head's middle; empty if none.
+std::string HeadLine(uint32_t strip, int32_t nScale, const judge::GameLog* log = nullptr) {
+    const auto h = AimAt(HeadsOnScreen(strip, nScale), log);
+    return h ? std::to_string(h->x) + " " + std::to_string(h->y) : "";
+}
+
+// A click of the button on a figure. The figures walk, and a loaded machine
+// may take its time between a look at the strip and a click: so the server is
+// held from the look to the click, the game's next outline waits behind it,
+// and the press lands where the figure was seen. The game itself runs on; only
+// its requests to the server wait, and the hold is short: the point is any of
+// the outline's, none that another program's window (a dock) lies over, and
+// the pointer tries a few until the server names the strip under it (some
+// servers and window managers, XWayland's and icewm's, name another window
+// where the figure shows: the last point tried is clicked all the same).
+// "X Y UNDER": where it clicked and the root's child under the pointer then;
+// empty when no figure shows on the stage, or the strip is hidden or gone.
+std::string ClickLine(uint32_t strip, uint8_t nButton, const judge::tDesktop& desktop,
+                      const judge::GameLog& log) {
+    static xprobe::XProbe probe;
+    static std::mt19937 random{std::random_device{}()};
+    if (!probe.Connected())
+        return "";
+    const xprobe::XProbe::Hold hold(probe);
+    const auto shape = probe.BoundingShape(strip);
+    const auto geometry = probe.RootGeometry(strip);
+    if (!shape || !geometry || !probe.Viewable(strip))
+        return "";
+    std::vector<judge::tRect> rects;
+    for (const xprobe::Rect& r : shape->rects) rects.push_back({r.x, r.y, r.width, r.height});
+    const judge::tRect window{geometry->x, geometry->y, geometry->width, geometry->height};
+    std::vector<judge::tPoint> points;
+    for (const judge::tPoint& p : judge::FigurePoints(rects, window, desktop.stage))
+        if (!log.ForeignAt(p.x, p.y))
+            points.push_back(p);
+    std::shuffle(points.begin(), points.end(), random);
+    if (points.size() > 8)
+        points.resize(8);
+    std::optional<uint32_t> under;
+    for (const judge::tPoint& p : points) {
+        under = probe.MovePointer(p.x, p.y);
+        if (!under)
+            return "";
+        if (*under == strip || &p == &points.back()) {
+            probe.Click(nButton);
+            return std::to_string(p.x) + " " + std::to_string(p.y) + " " + Hex(*under);
+        }
+    }
+    return "";
 }
 
 int Serve(const judge::tDesktop& desktop) {
@@ -207,6 +273,12 @@ int Serve(const judge::tDesktop& desktop) {
             sAnswer = std::to_string(HeadsOnScreen(WindowArg(sArg.c_str()), desktop.nScale).size());
         else if (sQuestion == "head")
             sAnswer = HeadLine(WindowArg(sArg.c_str()), desktop.nScale, &log);
+        else if (sQuestion == "click") {
+            int nButton = 1;
+            in >> nButton;
+            sAnswer = ClickLine(WindowArg(sArg.c_str()), static_cast<uint8_t>(nButton), desktop,
+                                log);
+        }
         else
             sAnswer = "? " + sLine;
         std::cout << sAnswer << std::endl;

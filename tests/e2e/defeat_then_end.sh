@@ -70,18 +70,22 @@ done
 ((most < 20)) || e2e_note "twenty zombies stand in the strip"
 
 # A right click on a zombie's head opens the menu (a pop-up window of the game's);
-# its last entry is End. The figures walk, so a click that misses is tried again.
+# its last entry is End. A moment with no head wholly on the screen passes.
 menu=
 for attempt in 1 2 3 4 5; do
     x='' y=
-    read -r x y <<<"$(e2e_head "$strip")" || true  # a head wholly on the screen
-    [[ -n ${x:-} ]] || continue
-    xdotool mousemove "$x" "$y" click 3
-    deadline=$(e2e_after 2)
+    line=$(e2e_click_head "$strip" 3) || e2e_fail "the judge did not answer a click"
+    read -r x y _ <<<"$line" || true
+    if [[ -z ${x:-} ]]; then
+        e2e_events_for 0.2
+        continue
+    fi
+    # The click landed on the head: the menu comes however late the game reads it.
+    deadline=$(e2e_after 10)
     while e2e_next "$deadline"; do
         e2e_is_menu && break 2
     done
-    e2e_note "right click at $x,$y opened no menu (attempt $attempt)"
+    e2e_note "right click at $x,$y opened no menu within 10 s (attempt $attempt)"
 done
 [[ -n $menu ]] || e2e_fail "a right click on a zombie opens no menu"
 if [[ -n ${E2E_SHOT_DIR:-} ]]; then

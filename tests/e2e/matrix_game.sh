@@ -17,6 +17,7 @@
 #
 #   matrix_game.sh VPQ SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS MATRIX_LOOK
 source "$(dirname "$0")/../../support/session_lib.sh"
+source "$(dirname "$0")/turns_lib.sh"
 readonly LOOK=${6:?the matrix look tool}
 for tool in xterm wmctrl xprop; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
@@ -42,6 +43,7 @@ dump() { bounded "$SHAPE_DUMP" "$@"; }
 xdo() { bounded xdotool "$@"; }
 failures=()
 xterm_pid=
+exec {driver_err}>&2
 # At any end: every check that did not pass, also when a step failed the game.
 finish() {
     local status=$?
@@ -175,46 +177,26 @@ not_in_taskbar() {
 equals() { [[ $1 == "$2" ]] || { echo "$1, not $2"; return 1; }; }
 near() { (($1 - $2 <= $3 && $2 - $1 <= $3)) || { echo "$1, not within $3 of $2"; return 1; }; }
 
-# A zombie's head wholly on the stage, in root pixels ("X Y"), or nothing; one
-# of them at random, in case another window (a panel) covers some.
-zombie_head() { e2e_head "$strip"; }
-# click_zombie BUTTON: clicks a standing zombie's head.
-# The figures walk, and on a loaded machine a moment passes between finding a
-# head under the pointer and pressing the button: a click that missed would land
-# on the desktop, which takes the focus as it should. So the game is held still
-# (stopped) from the aim to the click: the X server delivers the press to the
-# window under the pointer at once, and the game reads it when it goes on.
-# The judge aims at no head that another program's window (a dock) lies over;
-# the pointer's window tells the rest, in a few tries: on a loaded machine
-# each try takes a while, and the balloon's time runs meanwhile.
+# click_zombie BUTTON: clicks a zombie where the judge sees it (a click that
+# missed would land on the desktop, which takes the focus as it should). A
+# moment with no figure on the stage (the strip hidden by an answer) passes.
 click_zombie() {
-    local attempt x y under strip_top
-    strip_top=$(look toplevel "$strip")
-    for attempt in 1 2 3; do
-        x='' y=
-        kill -STOP "$GAME_PID"
-        read -r x y < <(zombie_head) || true
-        if [[ -n ${x:-} ]]; then
-            xdo mousemove "$x" "$y"
-            under=$(xdo getmouselocation --shell | sed -n 's/^WINDOW=//p')
-            if [[ -n $under && $(look toplevel "$under") == "$strip_top" ]]; then
-                xdo click "$1"
-                kill -CONT "$GAME_PID"
-                return 0
-            fi
-        fi
-        kill -CONT "$GAME_PID"
+    local deadline line x y under asked
+    deadline=$(e2e_after 5)
+    while :; do
+        asked=$(e2e_now)
+        line=$(e2e_click_head "$strip" "$1") || e2e_fail "the judge did not answer a click"
+        read -r x y under <<<"$line"
+        [[ -z ${under:-} ]] || break
+        e2e_past "$deadline" && { echo "found no zombie on the stage within 5 s"; return 1; }
         e2e_events_for 0.1
     done
+    # Said on the driver's own error output: a passing check keeps none of its.
+    (($(e2e_now) - asked < 1000000)) ||
+        e2e_note "the judge's click took $((($(e2e_now) - asked) / 1000)) ms" 2>&"$driver_err"
     # Some servers (XWayland) and window managers (icewm) name another window
-    # under the pointer: the head is there while the game stands still.
-    [[ -n ${x:-} ]] || { echo "found no zombie's head on the stage"; return 1; }
-    local now_x now_y
-    kill -STOP "$GAME_PID"
-    read -r now_x now_y < <(zombie_head) || true
-    xdo mousemove "${now_x:-$x}" "${now_y:-$y}"
-    xdo click "$1"
-    kill -CONT "$GAME_PID"
+    # under the pointer: the figure was there all the same.
+    [[ $under == "$strip" ]] || e2e_note "clicked a zombie at $x,$y; the server names $under under the pointer"
 }
 # The balloon's age in microseconds, from the watch's time of its showing.
 balloon_age() { echo $(($(e2e_now) - ${WIN_SHOWN_AT[$center]:-0})); }
@@ -227,34 +209,73 @@ fresh_balloon() {
     young_balloon() { balloon_shown && (($(balloon_age) < 1000000)); }
     wait_for 20 "no balloon" young_balloon
 }
-# answer: Enter while the balloon shows destroys the speaker.
-answer() {
-    local before=$E2E_KILLS deadline age
+# typed_answer: keys typed into the answer box, then Enter, judged by what the
+# game shows. The keys show in the box's field; Enter empties it and destroys
+# the speaker. A balloon that runs out of time before the Enter tells nothing
+# of where the keys went (the Enter finds nobody speaking, and a new balloon
+# gives the box the focus again): the turn is void, status 2, once the emptied
+# field shows that the Enter reached the box. Status 0 when the speaker of the
+# balloon shown at the call burst, 1 when the keys or the Enter went elsewhere.
+typed_answer() {
+    local balloon=$E2E_BALLOONS kills=$E2E_KILLS timeouts=$E2E_TIMEOUTS age ink deadline
     age=$(($(balloon_age) / 1000))
-    xdo key Return
-    deadline=$(e2e_after 3)
-    while ((E2E_KILLS == before)); do
-        if ! e2e_next "$deadline"; then
-            echo "Enter on balloon $E2E_BALLOONS, $age ms after it showed, destroyed no zombie" \
-                "(the focus is in $(look focus), the answer box in $(look toplevel "$box"))"
+    focus_where() { echo "the focus is in $(look focus), the answer box in $(look toplevel "$box")"; }
+    xdo type --delay 20 vpqvpq
+    # Every key in: two reads in a row find the same ink. An Enter sent while
+    # the last keys were still on their way would leave them in the box.
+    local last=
+    deadline=$(e2e_after 5)
+    until ink=$(field_ink) && shows_text "$ink" && [[ $ink == "$last" ]]; do
+        last=$ink
+        if e2e_past "$deadline"; then
+            echo "the keys typed on balloon $balloon, $age ms after it showed, do not show in the answer box" \
+                "(ink $ink; $(focus_where))"
             return 1
         fi
+        e2e_events_for 0.05
     done
-}
-# click_then_answer: a left click on a zombie, then Enter. Aiming at a walking
-# figure takes a moment on a loaded machine; a balloon that has used up most of
-# its 3.5 s meanwhile would time out under the Enter, so a new one is taken.
-click_then_answer() {
-    local attempt
-    for attempt in 1 2 3; do
-        fresh_balloon
-        click_zombie 1 || return 1
-        if balloon_shown && (($(balloon_age) < 2000000)); then
-            answer
-            return
+    xdo key Return
+    # The judge settles a turn when its speaker bursts, or, for a timeout, when
+    # the next balloon shows (or the game ends).
+    turn_settled() {
+        ((E2E_KILLS > kills || E2E_TIMEOUTS > timeouts || E2E_BALLOONS > balloon)) || [[ -n $GAME_STATUS ]]
+    }
+    deadline=$(e2e_after 15)
+    until turn_settled; do
+        e2e_next "$deadline" && continue
+        echo "Enter on balloon $balloon, $age ms after it showed, destroyed no zombie, and no balloon" \
+            "followed ($(focus_where))"
+        return 1
+    done
+    if ((E2E_KILLS > kills && E2E_TIMEOUTS == timeouts && E2E_BALLOONS == balloon)); then
+        return 0
+    fi
+    deadline=$(e2e_after 5)
+    until ink=$(field_ink) && is_empty "$ink"; do
+        if e2e_past "$deadline"; then
+            echo "balloon $balloon timed out, and the Enter after it did not empty the answer box (ink $ink; $(focus_where))"
+            return 1
         fi
+        e2e_events_for 0.05
     done
-    echo "no click on a zombie within 2 s of a balloon in $attempt tries"
+    # Said on the driver's own error output: a passing check keeps none of its.
+    e2e_note "balloon $balloon ran out of time before the Enter ($age ms old at the first key):" \
+        "the turn is void" 2>&"$driver_err"
+    return 2
+}
+# answered_turn [STEP...]: on a fresh balloon, STEP (a command: a click), then
+# typed_answer; a void turn is taken again on a new balloon.
+answered_turn() {
+    local attempt status
+    for attempt in 1 2 3 4 5; do
+        fresh_balloon
+        before_answer
+        if (($#)); then "$@" || return 1; fi
+        status=0
+        typed_answer || status=$?
+        ((status == 2)) || return "$status"
+    done
+    echo "each of $attempt balloons ran out of time before its answer"
     return 1
 }
 # answered: the burst the last answer owes, if its speaker stood on the screen
@@ -363,16 +384,17 @@ for piece in left right; do
     check_within 1 "the balloon's $piece piece has its picture's outline" piece_looks outline $piece
     check_within 1 "the balloon's $piece piece shows its picture" piece_looks picture $piece
 done
-# The pieces move one after another as the speaker walks: asked of the server
-# until one read finds them in a row.
+# The pieces move one after another as the speaker walks, a frame apart from
+# the next move: the three are read at one moment, the server held still, until
+# a read finds them in a row (a read may fall between the moves of one frame).
 balloon_in_row() {
     local lx ly lw lh cx cy cw ch rx ry rw rh
-    read -r _ lx ly lw lh < <(dump "$left" | grep '^geometry') || return 1
-    read -r _ cx cy cw ch < <(dump "$center" | grep '^geometry') || return 1
-    read -r _ rx ry rw rh < <(dump "$right" | grep '^geometry') || return 1
+    {
+        read -r _ lx ly lw lh && read -r _ cx cy cw ch && read -r _ rx ry rw rh
+    } < <(dump --geometry "$left" "$center" "$right") || return 1
     equals "$((lx + lw)) $((cx + cw)) $ry $((cy - ly)) $lh $ch $rh" "$cx $rx $ly $S $PIECE_H $((15 * S)) $PIECE_H"
 }
-check_within 1 "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" \
+check_within 3 "the balloon's pieces lie side by side, the ends 18 and the middle 15 of the game's pixels high" \
     balloon_in_row
 check "the answer box is in no taskbar or pager" not_in_taskbar "$box"
 for win in "$box" "$strip" "$center"; do
@@ -382,14 +404,12 @@ done
 
 # A left click on a zombie takes nothing from the answer box: Enter still answers.
 burst_checked=
-before_answer
-if passes "Enter after a left click on a zombie destroys the speaker" click_then_answer && check_burst; then
+if passes "Enter after a left click on a zombie destroys the speaker" answered_turn click_zombie 1 &&
+    check_burst; then
     burst_checked=1
 fi
 # And each new balloon leaves the focus where it is.
-fresh_balloon
-before_answer
-if passes "Enter on a new balloon destroys its speaker" answer && [[ -z $burst_checked ]]; then
+if passes "Enter on a new balloon destroys its speaker" answered_turn && [[ -z $burst_checked ]]; then
     check_burst
 fi
 
@@ -467,8 +487,6 @@ kill -CONT "$GAME_PID"
 xdo mousemove $((WIN_X[$box] + (field_x + field_w / 2) * S)) $((WIN_Y[$box] + (field_y + field_h / 2) * S)) click 1
 box_focused() { wait_focus 3 "$box" || { echo "the focus is in $(look focus)"; return 1; }; }
 check "a click into the answer box gives it the keyboard focus" box_focused
-fresh_balloon
-before_answer
 burst_over_xterm() {
     burst_owed || return 0
     local nth=$((bursts_before + 1)) line
@@ -476,20 +494,20 @@ burst_over_xterm() {
     wait_for 3 "no burst window over the xterm" burst_shown
     check "the burst window lies above the maximized xterm" look above "${line%% *}" "$xterm_win"
 }
-if passes "Enter after the click into the answer box destroys the speaker" answer; then
+if passes "Enter after the click into the answer box destroys the speaker" answered_turn; then
     burst_over_xterm
 fi
 kill "$xterm_pid" 2>/dev/null || true
 
 # The version box, from the menu of a zombie: it takes the focus and Return closes it.
-# Tried for 20 s at most: a desktop whose server stays grabbed answers no tool.
+# A click that lands on a head opens the menu however late the game reads it:
+# it is waited for; one that the server put elsewhere (an icewm or XWayland
+# window under the pointer) is given again.
 menu_open() {
-    local attempt deadline until
-    until=$(e2e_after 20)
-    for attempt in 1 2 3 4 5; do
-        e2e_past "$until" && break
-        click_zombie 3 || { e2e_events_for 0.2; continue; }
-        deadline=$(e2e_after 2)
+    local attempt deadline
+    for attempt in 1 2 3; do
+        click_zombie 3 || return 1
+        deadline=$(e2e_after 10)
         while e2e_next "$deadline"; do
             e2e_is_menu && return 0
             # Another program's pop-up (a panel's, where a click missed) goes.

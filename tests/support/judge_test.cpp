@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "judge/aim.h"
 #include "judge/deadline.h"
 #include "judge/game_log.h"
 #include "judge/heads.h"
@@ -251,6 +252,39 @@ TEST_P(HeadCount, AimsInsideAHeadAndKnowsOneCutByTheEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, HeadCount, testing::Values(1, 2, 3));
+
+// A click aims at the middle of one of the outline's rectangles, in root
+// pixels: inside the outline at every scale, and never off the strip's window
+// (the outline that hides the strip lies beyond its corner) or off the stage (a
+// strip reaching past the primary monitor).
+TEST_P(HeadCount, ClicksAimInsideTheOutlineInTheWindowOnTheStage) {
+    const int32_t s = GetParam();
+    std::vector<tRect> outline =
+        StripOutline({{0, 0, kFacingRight}, {600, 5, kFacingLeft, 12}}, s);
+    const std::size_t nFigures = outline.size();
+    outline.push_back({-1, -1, 1, 1});
+    const tRect stage{1280 * s, 0, 1280 * s, 800 * s};
+    const auto Inside = [&](const judge::tPoint& p, const tRect& window) {
+        return std::any_of(outline.begin(), outline.end() - 1, [&](const tRect& r) {
+            return p.x - window.x >= r.x && p.x - window.x < r.x + r.width &&
+                   p.y - window.y >= r.y && p.y - window.y < r.y + r.height;
+        });
+    };
+    const tRect strip{stage.x, 740 * s, 1280 * s, 33 * s};
+    const auto onStage = judge::FigurePoints(outline, strip, stage);
+    EXPECT_EQ(onStage.size(), nFigures);
+    for (const judge::tPoint& p : onStage) EXPECT_TRUE(Inside(p, strip)) << p.x << "," << p.y;
+    // Moved left by 300 game pixels, the first figure lies beyond the stage.
+    const tRect moved{stage.x - 300 * s, strip.y, strip.width, strip.height};
+    const auto points = judge::FigurePoints(outline, moved, stage);
+    EXPECT_FALSE(points.empty());
+    EXPECT_LT(points.size(), nFigures);
+    for (const judge::tPoint& p : points) {
+        EXPECT_TRUE(Inside(p, moved));
+        EXPECT_GE(p.x, stage.x);
+    }
+    EXPECT_TRUE(judge::FigurePoints({{-1, -1, 1, 1}}, strip, stage).empty());
+}
 
 // A strip's outline as the server reported it on a doubled desktop: two
 // figures stand, one still rises (the screenshot of that moment shows them).
