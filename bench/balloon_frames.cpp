@@ -71,11 +71,11 @@ struct tLook {
 bool ReadBand(xcb_connection_t* c, xcb_window_t root, int nTop, int nWidth, int nHeight,
               tBand& band) {
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-        xcb_get_image_reply(c,
-                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0,
-                                          static_cast<int16_t>(nTop), static_cast<uint16_t>(nWidth),
-                                          static_cast<uint16_t>(nHeight), ~0u),
-                            nullptr),
+        xcb_get_image_reply(
+            c,
+            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, static_cast<int16_t>(nTop),
+                          static_cast<uint16_t>(nWidth), static_cast<uint16_t>(nHeight), ~0u),
+            nullptr),
         &std::free);
     if (!image)
         return false;
@@ -99,8 +99,12 @@ bool ColumnHas(const tBand& band, int x, bool (*test)(uint32_t)) {
             return true;
     return false;
 }
-bool IsWhite(uint32_t pixel) { return pixel == kWhite; }
-bool IsInk(uint32_t pixel) { return pixel != kRootColour; }
+bool IsWhite(uint32_t pixel) {
+    return pixel == kWhite;
+}
+bool IsInk(uint32_t pixel) {
+    return pixel != kRootColour;
+}
 
 tLook LookOf(const tBand& band) {
     tLook look;
@@ -115,11 +119,9 @@ tLook LookOf(const tBand& band) {
     if (nFirstWhite < 0)
         return look;
     int nLeft = nFirstWhite;
-    while (nLeft > 0 && ColumnHas(band, nLeft - 1, IsInk))
-        --nLeft;
+    while (nLeft > 0 && ColumnHas(band, nLeft - 1, IsInk)) --nLeft;
     int nRight = nLastWhite;
-    while (nRight + 1 < band.nWidth && ColumnHas(band, nRight + 1, IsInk))
-        ++nRight;
+    while (nRight + 1 < band.nWidth && ColumnHas(band, nRight + 1, IsInk)) ++nRight;
     look.bShown = true;
     look.bEdge = nLeft == 0 || nRight == band.nWidth - 1;
     look.nLeft = nLeft;
@@ -171,7 +173,8 @@ void SavePpm(const std::string& sPath, const tLook& look, int nHeight) {
 
 int main(int argc, char** argv) {
     if (argc != 6 && argc != 7) {
-        std::fprintf(stderr, "usage: vpq_balloon_frames TOP HEIGHT FRAMES INTERVAL_MS WAIT_MS [DIR]\n");
+        std::fprintf(stderr,
+                     "usage: vpq_balloon_frames TOP HEIGHT FRAMES INTERVAL_MS WAIT_MS [DIR]\n");
         return 2;
     }
     const int nTop = std::atoi(argv[1]);
@@ -196,7 +199,9 @@ int main(int argc, char** argv) {
 
     tBand band;
     const auto giveUp = Clock::now() + wait;
-    auto shown = [&] { return ReadBand(c, root, nTop, nWidth, nHeight, band) && LookOf(band).bShown; };
+    auto shown = [&] {
+        return ReadBand(c, root, nTop, nWidth, nHeight, band) && LookOf(band).bShown;
+    };
     while (shown() && Clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // Read often while waiting, so that the first frame is the balloon's first
@@ -240,12 +245,11 @@ int main(int argc, char** argv) {
 
     // The balloon's picture: the one most frames show.
     std::map<std::string, int> nShowing;
-    for (const tLook& look : looks)
-        ++nShowing[look.sPixels];
+    for (const tLook& look : looks) ++nShowing[look.sPixels];
     const std::string& sBalloon =
-        std::max_element(nShowing.begin(), nShowing.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first;
+        std::max_element(nShowing.begin(), nShowing.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
     const tLook* balloon = nullptr;
     int nTorn = 0;
     int nStretch = 0;
@@ -261,8 +265,9 @@ int main(int argc, char** argv) {
         }
         ++nTorn;
         nLongest = std::max(nLongest, ++nStretch);
-        std::fprintf(stderr, "vpq_balloon_frames: frame %zu (%.1f ms) torn: %d pixels wide at x %d\n",
-                     i, atMs[i], look.nWidth, look.nLeft);
+        std::fprintf(stderr,
+                     "vpq_balloon_frames: frame %zu (%.1f ms) torn: %d pixels wide at x %d\n", i,
+                     atMs[i], look.nWidth, look.nLeft);
         if (!sDir.empty())
             SavePpm(sDir + "/torn-" + std::to_string(i) + ".ppm", look, nHeight);
     }

@@ -32,10 +32,11 @@ std::optional<uint32_t> XProbe::MovePointer(int32_t x, int32_t y) {
 void XProbe::Click(uint8_t nButton) {
     xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, nButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                         XCB_NONE);
-    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, nButton, XCB_CURRENT_TIME, XCB_NONE, 0,
-                        0, XCB_NONE);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, nButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                        XCB_NONE);
     // A reply to a later request: the server has taken both by now.
-    xcb_reply::Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    xcb_reply::Own(
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 }  // namespace xprobe

@@ -276,10 +276,9 @@ int Serve(const judge::tDesktop& desktop) {
         else if (sQuestion == "click") {
             int nButton = 1;
             in >> nButton;
-            sAnswer = ClickLine(WindowArg(sArg.c_str()), static_cast<uint8_t>(nButton), desktop,
-                                log);
-        }
-        else
+            sAnswer =
+                ClickLine(WindowArg(sArg.c_str()), static_cast<uint8_t>(nButton), desktop, log);
+        } else
             sAnswer = "? " + sLine;
         std::cout << sAnswer << std::endl;
     }

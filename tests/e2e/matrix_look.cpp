@@ -337,7 +337,8 @@ class Look {
         }
         // The screen read around it, NEAR pixels wider on every side.
         const int32_t sx0 = std::max(x0 - nNear, 0), sy0 = std::max(y0 - nNear, 0);
-        const int32_t sx1 = std::min(x1 + nNear, root->width), sy1 = std::min(y1 + nNear, root->height);
+        const int32_t sx1 = std::min(x1 + nNear, root->width),
+                      sy1 = std::min(y1 + nNear, root->height);
         const int32_t nW = sx1 - sx0, nH = sy1 - sy0;
         const std::vector<uint32_t> screen = Pixels(c_, root_, sx0, sy0, nW, nH);
         if (screen.empty())
@@ -350,16 +351,19 @@ class Look {
         };
         for (int32_t y = 0; y < nH; ++y)
             for (int32_t x = 0; x < nW; ++x)
-                sum(x + 1, y + 1) = sum(x, y + 1) + sum(x + 1, y) - sum(x, y) +
-                                    SameColour(screen[static_cast<std::size_t>(y) * nW + x], nColour);
+                sum(x + 1, y + 1) =
+                    sum(x, y + 1) + sum(x + 1, y) - sum(x, y) +
+                    SameColour(screen[static_cast<std::size_t>(y) * nW + x], nColour);
         int nShown = 0, nTotal = 0;
         for (int32_t y = y0; y < y1; ++y)
             for (int32_t x = x0; x < x1; ++x) {
                 if (!mask->At(x - geometry->x, y - geometry->y))
                     continue;
                 ++nTotal;
-                const int32_t bx0 = std::max(x - nNear, sx0) - sx0, by0 = std::max(y - nNear, sy0) - sy0;
-                const int32_t bx1 = std::min(x + nNear + 1, sx1) - sx0, by1 = std::min(y + nNear + 1, sy1) - sy0;
+                const int32_t bx0 = std::max(x - nNear, sx0) - sx0,
+                              by0 = std::max(y - nNear, sy0) - sy0;
+                const int32_t bx1 = std::min(x + nNear + 1, sx1) - sx0,
+                              by1 = std::min(y + nNear + 1, sy1) - sy0;
                 nShown += sum(bx1, by1) - sum(bx0, by1) - sum(bx1, by0) + sum(bx0, by0) > 0;
             }
         std::printf("%d %d\n", nShown, nTotal);

@@ -259,8 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, HeadCount, testing::Values(1, 2, 3));
 // strip reaching past the primary monitor).
 TEST_P(HeadCount, ClicksAimInsideTheOutlineInTheWindowOnTheStage) {
     const int32_t s = GetParam();
-    std::vector<tRect> outline =
-        StripOutline({{0, 0, kFacingRight}, {600, 5, kFacingLeft, 12}}, s);
+    std::vector<tRect> outline = StripOutline({{0, 0, kFacingRight}, {600, 5, kFacingLeft, 12}}, s);
     const std::size_t nFigures = outline.size();
     outline.push_back({-1, -1, 1, 1});
     const tRect stage{1280 * s, 0, 1280 * s, 800 * s};

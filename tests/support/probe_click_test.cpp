@@ -32,15 +32,13 @@ class ProbeClick : public testing::Test {
         const uint32_t values[] = {screen->black_pixel, 1,
                                    XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, kLeft, kTop,
-                          kWidth, kHeight, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT,
-                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
-                          values);
+                          kWidth, kHeight, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
         CutTo(10);
         xcb_map_window(connection_, window_);
         xcb_flush(connection_);
-        ASSERT_TRUE(judge::WaitUntil(judge::tClock::now() + 10s,
-                                     [&] { return probe_.Viewable(window_); }));
+        ASSERT_TRUE(
+            judge::WaitUntil(judge::tClock::now() + 10s, [&] { return probe_.Viewable(window_); }));
     }
     void TearDown() override { xcb_disconnect(connection_); }
 
@@ -58,8 +56,7 @@ class ProbeClick : public testing::Test {
         std::optional<xcb_button_press_event_t> press;
         judge::WaitUntil(judge::tClock::now() + wait, [&] {
             while (auto* event = xcb_poll_for_event(connection_)) {
-                std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned{event,
-                                                                                 &std::free};
+                std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned{event, &std::free};
                 if ((event->response_type & 0x7f) == XCB_BUTTON_PRESS) {
                     press = *reinterpret_cast<xcb_button_press_event_t*>(event);
                     return true;
@@ -80,8 +77,7 @@ TEST_F(ProbeClick, LandsOnTheWindowOnlyInsideItsOutline) {
         int16_t x, y;  // in the window
         bool bInside;
         uint8_t nButton;
-    } const cases[] = {{15, 15, true, 1}, {25, 25, true, 3}, {60, 20, false, 1},
-                       {5, 15, false, 1}};
+    } const cases[] = {{15, 15, true, 1}, {25, 25, true, 3}, {60, 20, false, 1}, {5, 15, false, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y);
         const auto under = probe_.MovePointer(kLeft + c.x, kTop + c.y);

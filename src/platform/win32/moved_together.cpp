@@ -45,9 +45,8 @@ void LeadingFirst(std::vector<Held>& windows) {
             nRightwards += h.place.left - now.left;
     }
     if (nRightwards > 0)
-        std::stable_sort(windows.begin(), windows.end(), [](const Held& a, const Held& b) {
-            return a.place.left > b.place.left;
-        });
+        std::stable_sort(windows.begin(), windows.end(),
+                         [](const Held& a, const Held& b) { return a.place.left > b.place.left; });
 }
 
 void MoveHeld() {
