@@ -15,6 +15,10 @@
 //   T shape WIN SERVER_MS X Y W H SHAPED   (bounding shape set; its extents)
 //   T exit STATUS                   (--exec: the command ended, then so does the watch)
 //
+// A window cut to an outline before the watch selected its shape events gets
+// that outline reported once, when the watch adopts it, stamped with the
+// server's time of the adoption.
+//
 // T is seconds on the monotonic clock: since the watch started, or with --exec
 // since just before the command was started. WIN is 0x hex. NAME is the window's
 // _NET_WM_NAME (UTF-8), else its WM_NAME, else empty.
@@ -32,6 +36,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -63,6 +69,23 @@ class Watch {
         utf8String_ = Atom("UTF8_STRING");
         const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
         nShapeEvent_ = shape && shape->present ? shape->first_event + XCB_SHAPE_NOTIFY : -1;
+        // An unmapped window of our own whose property changes tell the server's time.
+        stamp_ = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, stamp_, root_, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &mask);
+    }
+
+    // The next event: one set aside while waiting for a time stamp, else the
+    // connection's.
+    xcb_generic_event_t* Poll() {
+        if (!pending_.empty()) {
+            xcb_generic_event_t* event = pending_.front();
+            pending_.pop_front();
+            return event;
+        }
+        return xcb_poll_for_event(c_);
     }
 
     // Root first, so that no child created from now on is missed; then the
@@ -83,6 +106,14 @@ class Watch {
         const uint8_t type = event->response_type & 0x7f;
         if (nShapeEvent_ >= 0 && type == nShapeEvent_) {
             auto* e = reinterpret_cast<xcb_shape_notify_event_t*>(event);
+            // A change the server made before the adoption's query is in the
+            // outline the adoption reported already.
+            const auto queried = queriedAt_.find(e->affected_window);
+            if (queried != queriedAt_.end()) {
+                if (static_cast<int32_t>(event->full_sequence - queried->second) < 0)
+                    return;
+                queriedAt_.erase(queried);  // the rest came after it
+            }
             if (e->shape_kind == XCB_SHAPE_SK_BOUNDING)
                 std::printf("%.6f shape 0x%x %u %d %d %u %u %d\n", Elapsed(), e->affected_window,
                             e->server_time, e->extents_x, e->extents_y, e->extents_width,
@@ -123,6 +154,7 @@ class Watch {
                 if (e->event == e->window || !watched_.count(e->window))
                     break;
                 watched_.erase(e->window);
+                queriedAt_.erase(e->window);
                 std::printf("%.6f destroy 0x%x\n", Elapsed(), e->window);
                 break;
             }
@@ -139,9 +171,10 @@ class Watch {
     }
 
     // Selects what we watch on a new child of the root; reports it as mapped if it
-    // was mapped before the selection took hold.
+    // was mapped before the selection took hold, and its outline if it was cut
+    // to one before.
     void Adopt(xcb_window_t window) {
-        if (!watched_.insert(window).second)
+        if (window == stamp_ || !watched_.insert(window).second)
             return;
         const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
@@ -151,6 +184,40 @@ class Watch {
             xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr));
         if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
             PrintMap(window, attributes->override_redirect);
+        if (nShapeEvent_ >= 0)
+            PrintOutline(window);
+    }
+
+    // The window's outline as the server has it now; the shape events it sent
+    // before this query are left out, as this outline holds what they said.
+    void PrintOutline(xcb_window_t window) {
+        const xcb_shape_query_extents_cookie_t cookie = xcb_shape_query_extents(c_, window);
+        queriedAt_[window] = cookie.sequence;
+        auto extents = Own(xcb_shape_query_extents_reply(c_, cookie, nullptr));
+        if (!extents || !extents->bounding_shaped)
+            return;
+        const uint32_t nServerMs = ServerTime();
+        std::printf("%.6f shape 0x%x %u %d %d %u %u 1\n", Elapsed(), window, nServerMs,
+                    extents->bounding_shape_extents_x, extents->bounding_shape_extents_y,
+                    extents->bounding_shape_extents_width, extents->bounding_shape_extents_height);
+    }
+
+    // The server's clock now: the time of a change to a property of our own
+    // window. Events that come while we wait for it are kept for Poll.
+    uint32_t ServerTime() {
+        xcb_change_property(c_, XCB_PROP_MODE_APPEND, stamp_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            0, nullptr);
+        xcb_flush(c_);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(c_)) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                reinterpret_cast<xcb_property_notify_event_t*>(event)->window == stamp_) {
+                const uint32_t nTime = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+                std::free(event);
+                return nTime;
+            }
+            pending_.push_back(event);
+        }
+        return 0;  // the display went away
     }
 
     bool RootPosition(xcb_window_t window, int16_t& x, int16_t& y) {
@@ -194,7 +261,10 @@ class Watch {
     xcb_atom_t netWmName_ = XCB_ATOM_NONE;
     xcb_atom_t utf8String_ = XCB_ATOM_NONE;
     int nShapeEvent_ = -1;
+    xcb_window_t stamp_ = 0;
     std::set<xcb_window_t> watched_;
+    std::map<xcb_window_t, uint32_t> queriedAt_;  // the sequence of the adoption's query
+    std::deque<xcb_generic_event_t*> pending_;
 };
 
 // Signals only wake the loop up; it looks at the flags itself.
@@ -258,7 +328,7 @@ int main(int argc, char** argv) {
         pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {g_signalPipe[0], POLLIN, 0}};
         if (poll(fds, 2, -1) < 0 && errno != EINTR)
             break;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+        while (xcb_generic_event_t* event = watch.Poll()) {
             watch.Handle(event);
             std::free(event);
         }
