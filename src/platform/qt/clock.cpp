@@ -14,12 +14,12 @@
 #include <thread>
 
 #include "platform/process.h"
-#include "platform/qt/compositor.h"
-#include "platform/qt/connection_loss.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/resting_background.h"
-#include "platform/qt/stacking.h"
 #include "platform/qt/x11.h"
+#include "platform/qt/x11_compositor.h"
+#include "platform/qt/x11_connection_loss.h"
+#include "platform/qt/x11_stacking.h"
 #include "platform/qt/xcb_overlay.h"
 
 namespace platform {

@@ -9,11 +9,11 @@
 
 #include "platform/display.h"
 #include "platform/form.h"
-#include "platform/qt/compositor.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/x11.h"
+#include "platform/qt/x11_compositor.h"
 
 #include <xcb/xcb.h>
 

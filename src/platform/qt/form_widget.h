@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/server_window.h"
+#include "platform/qt/x11_server_window.h"
 #include "platform/qt/xcb_overlay.h"
 
 namespace platform {

@@ -9,12 +9,12 @@
 #include <cstdlib>
 
 #include "platform/picture.h"
-#include "platform/qt/connection_loss.h"
 #include "platform/qt/convert.h"
-#include "platform/qt/display_check.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/x11.h"
+#include "platform/qt/x11_connection_loss.h"
+#include "platform/qt/x11_display_check.h"
 
 namespace platform {
 

@@ -24,8 +24,8 @@
 //   root's _NET_WORKAREA spans every monitor (e2e.matrix.two-monitors,
 //   e2e.matrix.two-panels);
 // - outlines and painting of windows without controls go to the server directly
-//   (server_window.h): Qt would repaint every exposed box (contract.qt ServerWork.*);
-// - every desktop scale is made a whole factor before Qt starts (display_check.h):
+//   (x11_server_window.h): Qt would repaint every exposed box (contract.qt ServerWork.*);
+// - every desktop scale is made a whole factor before Qt starts (x11_display_check.h):
 //   fractional factors smear the one-pixel art (contract.qt.xft_dpi_192,
 //   contract.qt.scale_factors_2).
 #pragma once

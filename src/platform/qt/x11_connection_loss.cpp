@@ -1,4 +1,4 @@
-#include "platform/qt/connection_loss.h"
+#include "platform/qt/x11_connection_loss.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/qt/stacking.h"
+#include "platform/qt/x11_stacking.h"
 
 #include <xcb/xcb.h>
 

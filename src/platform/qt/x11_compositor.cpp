@@ -1,4 +1,4 @@
-#include "platform/qt/compositor.h"
+#include "platform/qt/x11_compositor.h"
 
 #include <xcb/xcb.h>
 

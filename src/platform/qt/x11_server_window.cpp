@@ -1,4 +1,4 @@
-#include "platform/qt/server_window.h"
+#include "platform/qt/x11_server_window.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
