@@ -51,14 +51,18 @@ std::vector<qt::DeviceRect> DeviceOutline(const std::vector<RECT>& rects, const 
 
 // A compositor redraws the whole of a window whose outline changes, every frame
 // it changes. A burst's window covers the screen above the taskbar while its
-// particles cover a small part of it: its native window is cut to their extent,
-// so what the compositor redraws grows with the particles, not with the screen.
-// Smaller overlays (the strip, an end message) cost little whole and keep their
-// own size, so their native windows are where the game placed them.
+// particles cover a small part of it: under a compositor its native window is
+// cut to their extent, so what the compositor redraws grows with the particles,
+// not with the screen. Without one the server's work grows with the outline
+// alone, and moving the window each frame would only add a configure and its
+// notice to every client that watches the screen. Smaller overlays (the strip,
+// an end message) cost little whole and keep their own size, so their native
+// windows are where the game placed them.
 bool ShowsOnlyItsOutline(const Form& form, const qt::FormWidget& widget) {
     const QSize placed = form.impl().Placed().size();
     const QSize stage = qt::StageGeometry().size();
-    return form.impl().IsOverlay() && widget.ShowsOnlyItsColour() &&
+    return form.impl().IsOverlay() && widget.overlay && widget.overlay->Composited() &&
+           widget.ShowsOnlyItsColour() &&
            int64_t{placed.width()} * placed.height() * 4 > int64_t{stage.width()} * stage.height();
 }
 

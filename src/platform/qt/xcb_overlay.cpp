@@ -128,13 +128,13 @@ void Describe(xcb_connection_t* c, xcb_window_t window) {
 
 }  // namespace
 
-XcbOverlay::XcbOverlay(bool bAlpha) {
+XcbOverlay::XcbOverlay(bool bComposited) : bComposited_(bComposited) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return;
     WatchPressesOnce();
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_visualid_t alpha = bAlpha ? AlphaVisual(screen) : xcb_visualid_t{XCB_NONE};
+    const xcb_visualid_t alpha = bComposited ? AlphaVisual(screen) : xcb_visualid_t{XCB_NONE};
     nWindow_ = xcb_generate_id(c);
     // The background is None until the program paints: a window just created
     // shows nothing of its own.

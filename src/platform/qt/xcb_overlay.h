@@ -26,9 +26,10 @@ class XcbOverlay {
     // Qt's event handling, so a handler may open a menu or unload the form.
     using PressHandler = std::function<void(int nButton, uint16_t nState, int x, int y)>;
 
-    // With alpha: a visual of 32 bits (every pixel opaque), for a compositor that
-    // shadows each window of the screen's own visual as a whole rectangle.
-    explicit XcbOverlay(bool bAlpha);
+    // Made while a compositor runs: with alpha, a visual of 32 bits (every pixel
+    // opaque), for a compositor that shadows each window of the screen's own
+    // visual as a whole rectangle.
+    explicit XcbOverlay(bool bComposited);
     ~XcbOverlay();
     XcbOverlay(const XcbOverlay&) = delete;
     XcbOverlay& operator=(const XcbOverlay&) = delete;
@@ -36,6 +37,7 @@ class XcbOverlay {
     // 0 when there is no X server.
     uint32_t Id() const { return nWindow_; }
     uint8_t Depth() const { return nDepth_; }
+    bool Composited() const { return bComposited_; }
 
     // In device pixels of the X screen; sends nothing when it is there already.
     void Place(const QRect& device);
@@ -51,6 +53,7 @@ class XcbOverlay {
     uint32_t nWindow_ = 0;
     uint32_t nColormap_ = 0;
     uint8_t nDepth_ = 0;
+    bool bComposited_ = false;
     bool bMapped_ = false;
     QRect placed_;
 };

@@ -409,57 +409,71 @@ TEST_F(ServerWork, ABurstsWindowServesTheNextBurstAsGoodAsNew) {
 }
 
 // A burst's window covers the screen above the taskbar, its particles a little
-// of it: the native window follows their extent from frame to frame, and the
-// outline within it, so the particles are where the game put them. A band as
-// small as the strip keeps its whole window.
-TEST_F(ServerWork, ALargeOverlayOfOnlyItsColourCoversOnlyItsOutline) {
+// of it. Under a compositor, which redraws a reshaped window whole, the native
+// window follows their extent from frame to frame, and the outline within it;
+// without one it stays where the game placed it, as moving it would cost a
+// configure a frame for nothing. Either way the particles are where the game
+// put them. A band as small as the strip keeps its whole window.
+TEST_F(ServerWork, ALargeOverlayOfOnlyItsColourFollowsItsOutlineOnlyUnderACompositor) {
     const struct {
         const char* sCase;
         int32_t nWidth, nHeight;  // pixels, at the stage's corner
         std::initializer_list<RECT> outline;
-        xprobe::Rect native;
-        std::vector<xprobe::Rect> shape;
+        xprobe::Rect native;                          // under a compositor
+        std::vector<xprobe::Rect> shape, wholeShape;  // with and without one
     } cases[] = {
         {"a burst's first frame",
          1280,
          770,
          {{600, 300, 603, 303}},
          {600, 300, 3, 3},
-         Pixels({{0, 0, 3, 3}})},
+         Pixels({{0, 0, 3, 3}}),
+         Pixels({{600, 300, 3, 3}})},
         {"its particles flown apart",
          1280,
          770,
          {{560, 280, 562, 282}, {640, 330, 641, 331}, {700, 360, 703, 363}},
          {560, 280, 143, 83},
-         Pixels({{0, 0, 2, 2}, {80, 50, 1, 1}, {140, 80, 3, 3}})},
+         Pixels({{0, 0, 2, 2}, {80, 50, 1, 1}, {140, 80, 3, 3}}),
+         Pixels({{560, 280, 2, 2}, {640, 330, 1, 1}, {700, 360, 3, 3}})},
         {"particles beyond the window's edges",
          1280,
          770,
          {{-5, 700, 10, 780}, {1270, 760, 1290, 790}},
          {0, 700, 1280, 70},
-         Pixels({{0, 0, 10, 60}, {0, 60, 10, 10}, {1270, 60, 10, 10}})},
-        {"a strip", 1280, 33, {{600, 0, 620, 33}}, {0, 0, 1280, 33}, Pixels({{600, 0, 20, 33}})},
+         Pixels({{0, 0, 10, 60}, {0, 60, 10, 10}, {1270, 60, 10, 10}}),
+         Pixels({{0, 700, 10, 60}, {0, 760, 10, 10}, {1270, 760, 10, 10}})},
+        {"a strip",
+         1280,
+         33,
+         {{600, 0, 620, 33}},
+         {0, 0, 1280, 33},
+         Pixels({{600, 0, 20, 33}}),
+         Pixels({{600, 0, 20, 33}})},
     };
+    const bool bComposited = platform::qt::compositor::Running();
     platform::Form form;
     x.MakeOverlay(platform::qt::NativeWindowId(form));
     form.SetBackColor(platform::RGB(255, 0, 0));
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sCase << (bComposited ? ", composited" : ""));
         form.Move(0, 0, c.nWidth * 15, c.nHeight * 15);
-        ASSERT_NE(platform::SetWindowRgn(form, RegionOf(c.outline), true), 0) << c.sCase;
+        ASSERT_NE(platform::SetWindowRgn(form, RegionOf(c.outline), true), 0);
         form.Show();
-        ASSERT_TRUE(ShownOnScreen(form)) << c.sCase;
+        ASSERT_TRUE(ShownOnScreen(form));
         const uint32_t window = platform::qt::NativeWindowId(form);
+        const xprobe::Rect native =
+            bComposited ? c.native : xprobe::Rect{0, 0, c.nWidth, c.nHeight};
         EXPECT_TRUE(probe.WaitFor([&] {
             const std::optional<xprobe::Rect> at = x.RootGeometry(window);
-            return at && *at == c.native;
-        })) << c.sCase
-            << ": the native window is not the outline's extent";
+            return at && *at == native;
+        })) << "the native window is not where it belongs";
         const std::optional<xprobe::Shape> shape = x.BoundingShape(window);
-        ASSERT_TRUE(shape) << c.sCase;
-        EXPECT_EQ(shape->rects, c.shape) << c.sCase;
-        EXPECT_EQ(form.Left(), 0) << c.sCase;
-        EXPECT_EQ(form.Width(), c.nWidth * 15) << c.sCase << ": the game's window changed size";
-        EXPECT_EQ(form.Height(), c.nHeight * 15) << c.sCase;
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(shape->rects, bComposited ? c.shape : c.wholeShape);
+        EXPECT_EQ(form.Left(), 0);
+        EXPECT_EQ(form.Width(), c.nWidth * 15) << "the game's window changed size";
+        EXPECT_EQ(form.Height(), c.nHeight * 15);
     }
     form.Hide();
     x.MakeOverlay(platform::qt::NativeWindowId(form), false);
