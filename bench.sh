@@ -15,6 +15,11 @@
 #                          session by process: idle, VPQ playing (bursting and
 #                          walking apart) and lingering, the floor program and
 #                          xpenguins, and the blink
+#   ./bench.sh openbox     the openbox table alone, to compare a change in one
+#                          session: five starts, VPQ in any-answer play and the
+#                          floor program, each alone on openbox for
+#                          VPQ_BENCH_SECONDS, and both under xtrace (their X
+#                          requests per frame); the rows it does not measure show —
 #   ./bench.sh win32       what vpq.exe costs a desktop under Wine, beside a bare
 #                          Win32 replay of the outlines it set (recorded from a
 #                          game under xtrace) and the Linux build, on the same
@@ -43,8 +48,8 @@ source scripts/setup.sh
 
 mode=${1:-all}
 case $mode in
-    all | win32 | endurance | storms | fuzz | flake) ;;
-    *) echo "usage: $0 [win32 | endurance | storms | fuzz | flake [CTEST_ARGS...]]" >&2; exit 2 ;;
+    all | openbox | win32 | endurance | storms | fuzz | flake) ;;
+    *) echo "usage: $0 [openbox | win32 | endurance | storms | fuzz | flake [CTEST_ARGS...]]" >&2; exit 2 ;;
 esac
 
 if [[ $mode == flake ]]; then
@@ -236,18 +241,23 @@ if [[ $mode == win32 ]]; then
     exit 0
 fi
 
-if [[ $mode == all ]]; then
-    echo "bench: the frame's work on the headless backend (5 repetitions, medians)"
-    "$build/bench/vpq_frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_out="$scratch/frame.json" --benchmark_out_format=json >/dev/null
-    awk '
-        /"name":/ { name = $2; gsub(/[",]/, "", name) }
-        /"cpu_time":/ { cpu = $2; gsub(/,/, "", cpu) }
-        /"budget_pct":/ { pct = $2; gsub(/,/, "", pct) }
-        /^ *}/ && name ~ /_median$/ {
-            split(name, part, "/"); sub(/zombies:/, "", part[2]); sub(/burst:/, "", part[3]); sub(/_median/, "", part[3])
-            printf "%s %s %.2f %.4f\n", part[2], part[3], cpu, pct; name = ""
-        }' "$scratch/frame.json" >"$scratch/frame.txt"
+# The openbox mode leaves out every step but the openbox table's play and floor.
+whole_run() { [[ $mode == all ]]; }
+if [[ $mode == all || $mode == openbox ]]; then
+    : >"$scratch/frame.txt"
+    if whole_run; then
+        echo "bench: the frame's work on the headless backend (5 repetitions, medians)"
+        "$build/bench/vpq_frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+            --benchmark_out="$scratch/frame.json" --benchmark_out_format=json >/dev/null
+        awk '
+            /"name":/ { name = $2; gsub(/[",]/, "", name) }
+            /"cpu_time":/ { cpu = $2; gsub(/,/, "", cpu) }
+            /"budget_pct":/ { pct = $2; gsub(/,/, "", pct) }
+            /^ *}/ && name ~ /_median$/ {
+                split(name, part, "/"); sub(/zombies:/, "", part[2]); sub(/burst:/, "", part[3]); sub(/_median/, "", part[3])
+                printf "%s %s %.2f %.4f\n", part[2], part[3], cpu, pct; name = ""
+            }' "$scratch/frame.json" >"$scratch/frame.txt"
+    fi
 
     d=$scratch/desktop.txt
     vpq=$build/app/vpq
@@ -257,29 +267,36 @@ if [[ $mode == all ]]; then
     echo "bench: each program alone on a desktop of its own for $seconds s, the whole desktop's CPU"
     echo "bench:   VPQ, any-answer play"
     on_desktop bash bench/desktop_bench.sh play "$vpq" "$watch" "$d" "$seconds"
-    echo "bench:   VPQ, lingering with twenty zombies after a defeat"
-    on_desktop bash bench/desktop_bench.sh linger "$vpq" "$watch" "$d" "$seconds"
-    echo "bench:   the floor program, xpenguins, oneko"
+    if whole_run; then
+        echo "bench:   VPQ, lingering with twenty zombies after a defeat"
+        on_desktop bash bench/desktop_bench.sh linger "$vpq" "$watch" "$d" "$seconds"
+    fi
+    echo "bench:   the floor program"
     on_desktop bench/program_bench.sh "$d" floor "$seconds" "$build/bench/vpq_floor_program"
-    on_desktop bench/program_bench.sh "$d" xpenguins "$seconds" xpenguins -q -m 60
-    on_desktop bench/program_bench.sh "$d" oneko "$seconds" /usr/games/oneko
-    echo "bench:   the horde's blink at five right answers, by the screen's pixels"
-    on_desktop bash bench/blink.sh "$vpq" "$watch" - - - "$blink_watch" "$d" vpq
+    if whole_run; then
+        echo "bench:   xpenguins, oneko"
+        on_desktop bench/program_bench.sh "$d" xpenguins "$seconds" xpenguins -q -m 60
+        on_desktop bench/program_bench.sh "$d" oneko "$seconds" /usr/games/oneko
+        echo "bench:   the horde's blink at five right answers, by the screen's pixels"
+        on_desktop bash bench/blink.sh "$vpq" "$watch" - - - "$blink_watch" "$d" vpq
+    fi
     echo "bench:   VPQ and the floor program under xtrace: their requests, and VPQ's outlines"
     export VPQ_TRACED=$vpq
     VPQ_TRACE_OUT=$scratch/play.trace on_desktop bash bench/desktop_bench.sh play \
         bench/traced.sh "$watch" "$scratch/traced.txt" 20
-    VPQ_TRACE_OUT=$scratch/linger.trace on_desktop bash bench/desktop_bench.sh linger \
+    whole_run && VPQ_TRACE_OUT=$scratch/linger.trace on_desktop bash bench/desktop_bench.sh linger \
         bench/traced.sh "$watch" "$scratch/traced.txt" 20
     VPQ_TRACED=$build/bench/vpq_floor_program VPQ_TRACE_OUT=$scratch/floor.trace \
         on_desktop bench/traced.sh 200
-    echo "bench:   the recorded outlines replayed with bare xcb"
-    # The linger trace holds the lost game before it: only its last 250 frames
-    # (15 s, all of them lingering) count.
-    on_desktop bench/program_bench.sh "$d" replay_play "$seconds" \
-        "$build/bench/vpq_outline_replay" "$scratch/play.trace" $((seconds + 10))
-    on_desktop bench/program_bench.sh "$d" replay_linger "$seconds" \
-        "$build/bench/vpq_outline_replay" "$scratch/linger.trace" $((seconds + 10)) 250
+    if whole_run; then
+        echo "bench:   the recorded outlines replayed with bare xcb"
+        # The linger trace holds the lost game before it: only its last 250 frames
+        # (15 s, all of them lingering) count.
+        on_desktop bench/program_bench.sh "$d" replay_play "$seconds" \
+            "$build/bench/vpq_outline_replay" "$scratch/play.trace" $((seconds + 10))
+        on_desktop bench/program_bench.sh "$d" replay_linger "$seconds" \
+            "$build/bench/vpq_outline_replay" "$scratch/linger.trace" $((seconds + 10)) 250
+    fi
     for what in play:0 linger:250 floor:0; do
         trace=$scratch/${what%%:*}.trace
         if [[ -s $trace ]]; then
@@ -289,7 +306,7 @@ if [[ $mode == all ]]; then
         fi
     done
     source bench/compositing.sh
-    compositing_measure
+    whole_run && compositing_measure
 
     echo
     row "measure" "measured" "target" "verdict"
@@ -379,7 +396,7 @@ if [[ $mode == all ]]; then
             }
         }' "$scratch/play.requests" "$scratch/linger.requests" "$scratch/floor.requests"
 
-    compositing_tables
+    whole_run && compositing_tables
     report_failed_steps
 fi
 
