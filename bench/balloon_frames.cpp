@@ -40,6 +40,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/qt/xcb_reply.h"
+
 namespace {
 
 // Windows' classic desktop blue: neither the balloon's black or white nor any
@@ -70,13 +72,11 @@ struct tLook {
 
 bool ReadBand(xcb_connection_t* c, xcb_window_t root, int nTop, int nWidth, int nHeight,
               tBand& band) {
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-        xcb_get_image_reply(
-            c,
-            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, static_cast<int16_t>(nTop),
-                          static_cast<uint16_t>(nWidth), static_cast<uint16_t>(nHeight), ~0u),
-            nullptr),
-        &std::free);
+    const auto image = xcb_reply::Own(xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, static_cast<int16_t>(nTop),
+                      static_cast<uint16_t>(nWidth), static_cast<uint16_t>(nHeight), ~0u),
+        nullptr));
     if (!image)
         return false;
     const int nBytes = xcb_get_image_data_length(image.get());
@@ -144,7 +144,7 @@ tLook LookOf(const tBand& band) {
 
 // A round trip: every request sent before it has been handled.
 void Sync(xcb_connection_t* c) {
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_reply::Own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 void PaintRoot(xcb_connection_t* c, xcb_window_t root, uint32_t nMask, uint32_t nValue) {

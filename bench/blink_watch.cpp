@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/qt/xcb_reply.h"
+
 namespace {
 
 double Milliseconds() {
@@ -28,18 +30,16 @@ double Milliseconds() {
 // Whether a pixel of the colour lies in the rectangle of the root.
 bool Shows(xcb_connection_t* c, xcb_window_t root, int16_t x, int16_t y, uint16_t w, uint16_t h,
            uint32_t colour) {
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-        xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, x, y, w, h, ~0u),
-                            nullptr),
-        &std::free);
+    const auto image = xcb_reply::Own(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, x, y, w, h, ~0u), nullptr));
     if (!image)
         return false;
     const int nBytes = xcb_get_image_data_length(image.get());
     const uint8_t* data = xcb_get_image_data(image.get());
     // A 24-bit screen keeps 32 bits a pixel, blue first.
     for (int i = 0; i + 3 < nBytes; i += 4) {
-        const uint32_t pixel = uint32_t{data[i]} | uint32_t{data[i + 1]} << 8 |
-                               uint32_t{data[i + 2]} << 16;
+        const uint32_t pixel =
+            uint32_t{data[i]} | uint32_t{data[i + 1]} << 8 | uint32_t{data[i + 2]} << 16;
         if (pixel == colour)
             return true;
     }

@@ -54,15 +54,13 @@
 #include <vector>
 
 #include "balloon/pop_pictures.h"
+#include "platform/qt/xcb_reply.h"
 #include "shaping/shape_art.h"
 #include "x_probe.h"
 
 namespace {
 
-template <class T>
-std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
-    return {reply, &std::free};
-}
+using xcb_reply::Own;
 
 // One picture of the game: its size, which pixels its outline holds, and their colours.
 struct Art {
@@ -139,7 +137,7 @@ bool SameColour(uint32_t a, uint32_t b) {
 // The pixels of a drawable's rectangle as 0xRRGGBB, row by row; empty if unreadable.
 std::vector<uint32_t> Pixels(xcb_connection_t* c, uint32_t drawable, int32_t x, int32_t y,
                              int32_t nWidth, int32_t nHeight) {
-    auto image = Owned(xcb_get_image_reply(
+    auto image = Own(xcb_get_image_reply(
         c,
         xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, static_cast<int16_t>(x),
                       static_cast<int16_t>(y), static_cast<uint16_t>(nWidth),
@@ -422,7 +420,7 @@ class Look {
             return ink[static_cast<std::size_t>(y * w + x)];
         });
         // Other windows that lie over the area are theirs, not the window's shadow.
-        auto tree = Owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+        auto tree = Own(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
         if (!tree)
             return 1;
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -430,7 +428,7 @@ class Look {
             const uint32_t child = children[i];
             if (child == nOwn || child == nBehind || !probe_.Viewable(child))
                 continue;
-            auto attributes = Owned(
+            auto attributes = Own(
                 xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, child), nullptr));
             const auto area = probe_.RootGeometry(child);
             if (!attributes || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT || !area)
@@ -472,7 +470,7 @@ class Look {
     // The root's child that holds the window; 0 if it is none of the root's.
     uint32_t TopLevel(uint32_t window) {
         while (window != 0 && window != root_) {
-            auto tree = Owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr));
+            auto tree = Own(xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr));
             if (!tree)
                 return 0;
             if (tree->parent == root_)
@@ -484,7 +482,7 @@ class Look {
 
     int Above(uint32_t window, uint32_t other) {
         const uint32_t a = TopLevel(window), b = TopLevel(other);
-        auto tree = Owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+        auto tree = Own(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
         if (a == 0 || b == 0 || !tree)
             return 1;
         const xcb_window_t* children = xcb_query_tree_children(tree.get());

@@ -26,15 +26,13 @@
 #include "platform/qt/form_impl.h"
 #include "platform/qt/native.h"
 #include "platform/qt/x11.h"
+#include "platform/qt/xcb_reply.h"
 #include "platform/text_box.h"
 #include "x_probe.h"
 
 namespace {
 
-template <class Reply>
-std::unique_ptr<Reply, decltype(&std::free)> Own(Reply* reply) {
-    return {reply, &std::free};
-}
+using xcb_reply::Own;
 
 // The answer box's geometry: 110 x 47 pixels, its 81 x 13 field 18, 12 pixels in.
 class AnswerFieldTest : public ContractTest {

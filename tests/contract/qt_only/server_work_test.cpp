@@ -22,6 +22,7 @@
 #include "platform/qt/native.h"
 #include "platform/qt/resting_background.h"
 #include "platform/qt/x11_compositor.h"
+#include "platform/qt/xcb_reply.h"
 #include "x_probe.h"
 
 namespace {
@@ -40,7 +41,7 @@ platform::Region RegionOf(std::initializer_list<RECT> rects) {
 void GameRoundTrip() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11->connection();
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_reply::Own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 std::vector<xprobe::Rect> Pixels(std::initializer_list<xprobe::Rect> rects) {
@@ -143,7 +144,7 @@ void PaintOverThenClear(uint32_t window, uint32_t pixel) {
     xcb_poly_fill_rectangle(c, window, gc, 1, &all);
     xcb_clear_area(c, 0, window, 0, 0, 0, 0);
     xcb_free_gc(c, gc);
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_reply::Own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 // One pixel of the window's own contents (not the screen's, which a compositor
@@ -151,10 +152,8 @@ void PaintOverThenClear(uint32_t window, uint32_t pixel) {
 std::optional<uint32_t> WindowPixel(uint32_t window, int16_t x, int16_t y) {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(c, &xcb_disconnect);
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-        xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u),
-                            nullptr),
-        &std::free);
+    const auto image = xcb_reply::Own(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u), nullptr));
     if (!image || xcb_get_image_data_length(image.get()) < 4)
         return std::nullopt;
     uint32_t pixel = 0;
