@@ -11,26 +11,11 @@
 #include "platform/display.h"
 #include "platform/form.h"
 #include "platform/picture.h"
+#include "scaled_picture.h"
 
 namespace {
 
 using platform::RECT;
-
-// One-pixel columns and dots: any smoothing or off-by-one scaling shows.
-std::shared_ptr<platform::Picture> Pattern(int32_t nWidth, int32_t nHeight) {
-    auto picture = std::make_shared<platform::Picture>();
-    picture->nWidth = nWidth;
-    picture->nHeight = nHeight;
-    for (int32_t y = 0; y < nHeight; ++y) {
-        for (int32_t x = 0; x < nWidth; ++x) {
-            const bool bDot = (x * 7 + y * 3) % 5 == 0;
-            picture->pixels.push_back(bDot    ? platform::RGB(0, 0, 0)
-                                      : x % 2 ? platform::RGB(255, 0, 0)
-                                              : platform::RGB(0, 255, 0));
-        }
-    }
-    return picture;
-}
 
 TEST_F(ContractTest, DesktopScaleOutlinePictureAndPlaceGrowTogether) {
     const int f = probe.DesktopScale();
@@ -39,46 +24,26 @@ TEST_F(ContractTest, DesktopScaleOutlinePictureAndPlaceGrowTogether) {
     const std::vector<RECT> rects = {{5, 0, 20, 4}, {0, 4, 40, 10}, {10, 10, 30, 30}};
     platform::Form form;
     form.Move(1500, 3000, 600, 450);  // 40 x 30 of the game's pixels at (100, 200)
-    form.SetPicture(Pattern(40, 30));
-    platform::Region outline;
-    for (const RECT& r : rects)
-        platform::CombineRgn(outline, outline, platform::CreateRectRgnIndirect(r),
-                             platform::RGN_OR);
-    ASSERT_NE(platform::SetWindowRgn(form, std::move(outline), true), 0);
+    form.SetPicture(ColumnsAndDots(40, 30));
+    ASSERT_NE(platform::SetWindowRgn(form, UnionOf(rects), true), 0);
     ShowAndWait(form);
     const contract::WindowRef window = probe.WindowOf(form);
 
     const contract::PixelRect place{100 * f, 200 * f, 40 * f, 30 * f};
     EXPECT_TRUE(WaitFor([&] { return probe.Geometry(window) == place; })) << "scale " << f;
-    platform::Region expected;
-    for (const RECT& r : rects)
-        platform::CombineRgn(
-            expected, expected,
-            platform::CreateRectRgnIndirect({r.left * f, r.top * f, r.right * f, r.bottom * f}),
-            platform::RGN_OR);
-    EXPECT_TRUE(WaitFor([&] { return probe.Outline(window) == expected.Rects(); }))
+    const std::vector<RECT> expected = ScaledOutline(rects, f);
+    EXPECT_TRUE(WaitFor([&] { return probe.Outline(window) == expected; }))
         << "the outline is not the picture's at scale " << f;
 
     // Every device pixel inside the outline shows its game pixel's colour.
-    const std::shared_ptr<platform::Picture> picture = Pattern(40, 30);
+    const std::shared_ptr<platform::Picture> picture = ColumnsAndDots(40, 30);
     int nWrong = 0;
     const bool bHasScreen = !probe.ScreenPixels(place).empty();
     ASSERT_TRUE(!bHasScreen || WaitFor([&] {
         const std::vector<uint32_t> shown = probe.ScreenPixels(place);
         if (shown.empty())
             return false;
-        nWrong = 0;
-        for (const RECT& r : rects) {
-            for (int y = r.top * f; y < r.bottom * f; ++y) {
-                for (int xx = r.left * f; xx < r.right * f; ++xx) {
-                    const platform::Color c = picture->At(xx / f, y / f);
-                    const uint32_t want = (uint32_t(platform::RedOf(c)) << 16) |
-                                          (uint32_t(platform::GreenOf(c)) << 8) |
-                                          platform::BlueOf(c);
-                    nWrong += shown[static_cast<size_t>(y) * place.width + xx] != want;
-                }
-            }
-        }
+        nWrong = WrongPixels(shown, place, rects, *picture, f);
         return nWrong == 0;
     })) << nWrong
         << " device pixels differ from the picture at scale " << f;

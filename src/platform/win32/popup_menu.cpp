@@ -34,27 +34,49 @@ void AddEntries(HMENU menu, const MenuItem& parent, std::vector<MenuItem*>& entr
     }
 }
 
+// The program's own window that holds the foreground, if one does.
+HWND OwnForegroundForm() {
+    HWND foreground = ::GetForegroundWindow();
+    DWORD nProcess = 0;
+    if (foreground != nullptr)
+        ::GetWindowThreadProcessId(foreground, &nProcess);
+    if (nProcess != ::GetCurrentProcessId() || win32::FormOf(foreground) == nullptr ||
+        !::IsWindowVisible(foreground))
+        return nullptr;
+    return foreground;
+}
+
 }  // namespace
 
 // Timers and other messages of the program are handled while the menu is open.
+//
+// A menu reads the keyboard, and closes at a click elsewhere, only while its
+// owner is the foreground window. When one of the program's forms has it (the
+// answer box), that form owns the menu and keeps the keyboard: moving it to the
+// form clicked and back would send the menu's last key, still on its way through
+// an X input method, to a window that no longer listens, and under Wine that
+// stray key makes the input method miss the next key the player types. Otherwise
+// the clicked form becomes the foreground window, which the system allows just
+// after the user's click, and the window that had it gets it back afterwards: an
+// overlay never stays active.
 void Form::PopupMenu(MenuItem& root) {
     std::vector<MenuItem*> entries;
     HMENU menu = ::CreatePopupMenu();
     AddEntries(menu, root, entries);
     POINT at{};
     ::GetCursorPos(&at);
-    // A menu reads the keyboard, and closes at a click elsewhere, only while its
-    // owner is the foreground window; the user just clicked the owner, so the
-    // system lets it become that. Afterwards the window that had the foreground
-    // gets it back: an overlay never stays active.
+    HWND owner = OwnForegroundForm();
     HWND previous = ::GetForegroundWindow();
-    ::SetForegroundWindow(impl_->hwnd);
+    if (owner == nullptr) {
+        owner = impl_->hwnd;
+        ::SetForegroundWindow(owner);
+    }
     const UINT nChosen = static_cast<UINT>(
         ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x,
-                         at.y, 0, impl_->hwnd, nullptr));
-    ::PostMessageW(impl_->hwnd, WM_NULL, 0, 0);
+                         at.y, 0, owner, nullptr));
+    ::PostMessageW(owner, WM_NULL, 0, 0);
     ::DestroyMenu(menu);  // and its submenus
-    if (previous != impl_->hwnd && ::GetForegroundWindow() == impl_->hwnd) {
+    if (previous != owner && ::GetForegroundWindow() == owner) {
         if (previous != nullptr && ::IsWindowVisible(previous))
             ::SetForegroundWindow(previous);
         else
