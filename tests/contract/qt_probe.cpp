@@ -273,8 +273,10 @@ class QtProbe : public Probe {
     void ClickAt(platform::Form& form, int nXButton, double nX, double nY) {
         const auto origin = Geometry(WindowOf(form));
         ASSERT_TRUE(origin) << "the form has no window";
-        const int x = origin->x + static_cast<int>(nX / platform::TwipsPerPixelX());
-        const int y = origin->y + static_cast<int>(nY / platform::TwipsPerPixelY());
+        // The game's twips to the screen's device pixels.
+        const int f = DesktopScale();
+        const int x = origin->x + static_cast<int>(nX / platform::TwipsPerPixelX() * f);
+        const int y = origin->y + static_cast<int>(nY / platform::TwipsPerPixelY() * f);
         Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
                 std::to_string(nXButton));
     }
