@@ -80,3 +80,11 @@ inline std::vector<uint8_t> RegionBlock(const std::vector<platform::RECT>& rects
         std::memcpy(bytes.data() + sizeof header, rects.data(), header.nRgnSize);
     return bytes;
 }
+
+// The union of the rectangles, as the game builds an outline square by square.
+inline platform::Region UnionOf(std::initializer_list<platform::RECT> rects) {
+    platform::Region region;
+    for (const platform::RECT& r : rects)
+        platform::CombineRgn(region, region, platform::CreateRectRgnIndirect(r), platform::RGN_OR);
+    return region;
+}
