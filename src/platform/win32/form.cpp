@@ -115,8 +115,14 @@ void RescaleForms(int nOldScale) {
     return place;
 }
 
+// Wine hands a popup that covers the work area to the window manager, for good:
+// framed and configured through it in every frame after. So a window to be cut
+// to its outline waits, hidden, for that outline before it is placed.
 void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
     if (hwnd == nullptr)
+        return;
+    bPlaceHeld = ::IsRectEmpty(&shownPart) && !::IsWindowVisible(hwnd) && ShowsOnlyItsOutline();
+    if (bPlaceHeld)
         return;
     const ::RECT place = NativePlace(nLeft, nTop, nWidth, nHeight);
     if (win32::HoldPlace(hwnd, place))
@@ -188,6 +194,13 @@ void Form::ShowHidden(bool /*bFirstShowing*/) {
     // keyboard afterwards (activating it as it is shown would let Wine hand it to
     // the window manager, which then takes the keyboard away again).
     const bool bDialog = impl_->style == FormStyle::FixedDialog;
+    if (impl_->bPlaceHeld) {
+        impl_->bPlaceHeld = false;
+        const ::RECT place = impl_->NativePlace(Left(), Top(), Width(), Height());
+        ::SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
+                       place.bottom - place.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOREDRAW);
+    }
     if (!bDialog && !impl_->bTakesFocus && win32::HoldShowing(hwnd))
         return;
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,

@@ -72,6 +72,11 @@ struct Form::Impl {
     // A large overlay's native window covers only this part of the form (the
     // game's pixels from the form's corner); empty while it is the whole form.
     ::RECT shownPart{0, 0, 0, 0};
+    // Such a form's place waits, hidden, for its first outline (or its showing).
+    bool bPlaceHeld = false;
+    // An overlay that shows only its colour and covers more than a quarter of the
+    // screen: its native window is cut to its outline's extent.
+    bool ShowsOnlyItsOutline() const;
 
     // Shows the window at the nearest pixels of the form's twips.
     void ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);

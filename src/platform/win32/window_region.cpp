@@ -34,16 +34,6 @@ bool SameAsWindows(HWND hwnd, HRGN rgn) {
     return {0, 0, win32::GamePixelsX(form.Width()), win32::GamePixelsY(form.Height())};
 }
 
-bool ShowsOnlyItsOutline(const Form& form) {
-    const Form::Impl& impl = form.impl();
-    if (impl.style != FormStyle::Borderless || impl.bTakesFocus || !impl.ShowsOnlyItsColour())
-        return false;
-    const ::RECT area = GameArea(form);
-    const int64_t nStage = static_cast<int64_t>(ScreenWidth() / TwipsPerPixelX()) *
-                           static_cast<int64_t>(ScreenHeight() / TwipsPerPixelY());
-    return int64_t{area.right} * area.bottom * 4 > nStage;
-}
-
 // The extent of the region's pixels inside the form (empty when none is).
 ::RECT ExtentInside(HRGN region, const ::RECT& area) {
     HRGN inside = ::CreateRectRgnIndirect(&area);
@@ -73,13 +63,22 @@ HRGN DeviceRegion(HRGN region, const ::RECT& part) {
 
 }  // namespace
 
+bool Form::Impl::ShowsOnlyItsOutline() const {
+    if (style != FormStyle::Borderless || bTakesFocus || !ShowsOnlyItsColour())
+        return false;
+    const ::RECT area = GameArea(*owner);
+    const int64_t nStage = static_cast<int64_t>(ScreenWidth() / TwipsPerPixelX()) *
+                           static_cast<int64_t>(ScreenHeight() / TwipsPerPixelY());
+    return int64_t{area.right} * area.bottom * 4 > nStage;
+}
+
 int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
     Form::Impl& impl = form.impl();
     HWND hwnd = impl.hwnd;
     if (hwnd == nullptr || region.impl().rgn == nullptr)
         return 0;  // `region` is freed on return
     ::RECT part{0, 0, 0, 0};
-    if (ShowsOnlyItsOutline(form)) {
+    if (impl.ShowsOnlyItsOutline()) {
         part = ExtentInside(region.impl().rgn, GameArea(form));
         // Of no pixels, the native window keeps its last place: nothing to redraw.
         if (::IsRectEmpty(&part) && !::IsRectEmpty(&impl.shownPart))
@@ -92,7 +91,9 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
         if (device != region.impl().rgn)
             ::DeleteObject(device);
     };
-    const bool bMoves = !::EqualRect(&part, &impl.shownPart);
+    // A held place stays held while the outline shows nothing.
+    const bool bMoves =
+        !::EqualRect(&part, &impl.shownPart) || (impl.bPlaceHeld && !::IsRectEmpty(&part));
     // The outline the window already has: the system would send it to the X server
     // again and repaint the window, for the same picture. `region` is freed on return.
     if (!bMoves && SameAsWindows(hwnd, device)) {
@@ -104,6 +105,7 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
         // between, and Wine hands both to the X server in the same flush, so no
         // frame shows the old outline at the new place.
         impl.shownPart = part;
+        impl.bPlaceHeld = false;
         const ::RECT place = impl.NativePlace(form.Left(), form.Top(), form.Width(), form.Height());
         ::SetWindowPos(
             hwnd, nullptr, place.left, place.top, place.right - place.left,

@@ -57,6 +57,9 @@ TEST_F(ContractTest, ALargeOverlayOfOnlyItsColourCoversOnlyItsOutline) {
         })) << c.sCase
             << ": the native window is " << probe.Geometry(window).value_or(contract::PixelRect{})
             << ", not the outline's extent";
+        // Not the window manager's to frame or to focus: Wine hands it one as large
+        // as the work area.
+        EXPECT_EQ(probe.Taskbar(window), contract::TaskbarView::Overlay) << c.sCase;
         EXPECT_EQ(form.Left(), 0) << c.sCase;
         EXPECT_EQ(form.Top(), 0) << c.sCase;
         EXPECT_EQ(form.Width(), c.nWidth * 15) << c.sCase << ": the game's form changed size";
