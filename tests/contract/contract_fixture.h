@@ -47,6 +47,22 @@ class ContractTest : public ::testing::Test {
         })) << "the form never came on the screen";
     }
 
+    // What the game places in its own pixels, as the screen shows it at the
+    // desktop's scale: every game pixel is that many device pixels wide and high.
+    int32_t OnScreen(int32_t nGamePixels) { return nGamePixels * probe.DesktopScale(); }
+    contract::PixelRect OnScreen(const contract::PixelRect& r) {
+        return {OnScreen(r.x), OnScreen(r.y), OnScreen(r.width), OnScreen(r.height)};
+    }
+    // Each rectangle grown by the whole factor: a y-x banded list stays banded, as
+    // every gap between bands and boxes grows with them.
+    std::vector<platform::RECT> OnScreen(const std::vector<platform::RECT>& rects) {
+        std::vector<platform::RECT> device;
+        for (const platform::RECT& r : rects)
+            device.push_back(
+                {OnScreen(r.left), OnScreen(r.top), OnScreen(r.right), OnScreen(r.bottom)});
+        return device;
+    }
+
     contract::Probe& probe = contract::TheProbe();
     bool bInYield = false;  // true only while WaitFor yields
 };
@@ -63,4 +79,12 @@ inline std::vector<uint8_t> RegionBlock(const std::vector<platform::RECT>& rects
     if (!rects.empty())
         std::memcpy(bytes.data() + sizeof header, rects.data(), header.nRgnSize);
     return bytes;
+}
+
+// The union of the rectangles, as the game builds an outline square by square.
+inline platform::Region UnionOf(std::initializer_list<platform::RECT> rects) {
+    platform::Region region;
+    for (const platform::RECT& r : rects)
+        platform::CombineRgn(region, region, platform::CreateRectRgnIndirect(r), platform::RGN_OR);
+    return region;
 }

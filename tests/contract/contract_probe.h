@@ -69,11 +69,12 @@ class Probe {
   public:
     virtual ~Probe() = default;
 
-    // Every case runs on one desktop: 1280 x 800 pixels at 96 dpi with a 30-pixel
-    // taskbar along the bottom.
+    // Every case runs on one desktop that the game sees as 1280 x 800 of its
+    // pixels with a 30-pixel taskbar along the bottom: at 96 dpi just that, at a
+    // larger scale that many device pixels for each of the game's.
     virtual void SetUpDesktop() = 0;
 
-    // --- what the window system shows ---
+    // --- what the window system shows, in the screen's device pixels ---
     virtual WindowRef WindowOf(const platform::Form& form) = 0;
     virtual bool Viewable(WindowRef window) = 0;
     virtual std::optional<PixelRect> Geometry(WindowRef window) = 0;
@@ -82,7 +83,7 @@ class Probe {
     virtual bool SkipsTaskbar(WindowRef window) = 0;
     virtual bool SkipsPager(WindowRef window) = 0;
     virtual TaskbarView Taskbar(WindowRef window) = 0;
-    virtual int32_t WorkAreaBottom() = 0;  // pixels
+    virtual int32_t WorkAreaBottom() = 0;
     // The desktop's scale, the whole factor from the game's pixels to the screen's.
     virtual int DesktopScale() = 0;
     // What the screen shows in a rectangle, row by row, as 0xRRGGBB; empty where
@@ -99,7 +100,7 @@ class Probe {
     // --- the user; what is done here arrives at a later yield ---
     virtual void PressKey(platform::TextBox& box, const KeyStroke& key) = 0;
     virtual void Type(platform::TextBox& box, const std::string& sText) = 0;
-    // Twips from the form's top-left corner.
+    // Twips from the form's top-left corner, as the game measures them.
     virtual void MouseDown(platform::Form& form, int32_t nButton, double nX, double nY) = 0;
     virtual void Click(platform::Form& form, platform::CommandButton& button, double nX,
                        double nY) = 0;

@@ -25,14 +25,15 @@ TEST_P(GameShapeTest, TheWindowsOutlineIsTheStoredBlockAndItsSizeThePictures) {
     ShowAndWait(form);
 
     const tRgnRecord& record = RgnData[c.nShape];
-    const std::vector<platform::RECT> stored(record.Buffer, record.Buffer + record.rdh.nCount);
+    const std::vector<platform::RECT> stored =
+        OnScreen(std::vector<platform::RECT>(record.Buffer, record.Buffer + record.rdh.nCount));
     const contract::WindowRef window = probe.WindowOf(form);
     EXPECT_TRUE(WaitFor([&] { return probe.Outline(window) == stored; }))
         << "shape " << c.nShape << ": the server's outline is not the stored block";
     const std::optional<contract::PixelRect> geometry = probe.Geometry(window);
     ASSERT_TRUE(geometry);
-    EXPECT_EQ(geometry->width, c.nWidthPx);
-    EXPECT_EQ(geometry->height, c.nHeightPx);
+    EXPECT_EQ(geometry->width, OnScreen(c.nWidthPx));
+    EXPECT_EQ(geometry->height, OnScreen(c.nHeightPx));
 }
 
 INSTANTIATE_TEST_SUITE_P(AnswerBoxAndMessages, GameShapeTest,

@@ -33,7 +33,7 @@ class OutlineTest : public ContractTest {
 
 TEST_F(OutlineTest, IsTheRegionRectForRectAndFollowsEveryNewOne) {
     platform::Region figure = RegionOf(kFigure);
-    const std::vector<RECT> expected = figure.Rects();
+    const std::vector<RECT> expected = OnScreen(figure.Rects());
     ASSERT_NE(platform::SetWindowRgn(form, std::move(figure), true), 0);
     ShowAndWait(form);
     const contract::WindowRef window = probe.WindowOf(form);
@@ -45,7 +45,7 @@ TEST_F(OutlineTest, IsTheRegionRectForRectAndFollowsEveryNewOne) {
     platform::OffsetRgn(moved, 7, 3);
     platform::CombineRgn(moved, moved, platform::CreateRectRgnIndirect({0, 45, 50, 50}),
                          platform::RGN_OR);
-    const std::vector<RECT> expectedMoved = moved.Rects();
+    const std::vector<RECT> expectedMoved = OnScreen(moved.Rects());
     ASSERT_NE(platform::SetWindowRgn(form, std::move(moved), true), 0);
     EXPECT_TRUE(WaitFor([&] { return probe.Outline(window) == expectedMoved; }));
 }

@@ -10,7 +10,8 @@ TEST_F(ContractTest, ScreenAndWorkAreaAreThoseOfTheDesktop) {
     EXPECT_EQ(platform::TwipsPerPixelY(), 15.0);
     EXPECT_EQ(platform::ScreenWidth(), 1280 * 15.0);
     EXPECT_EQ(platform::ScreenHeight(), 800 * 15.0);
-    ASSERT_EQ(probe.WorkAreaBottom(), 770) << "the desktop's taskbar is not 30 pixels high";
+    ASSERT_EQ(probe.WorkAreaBottom(), OnScreen(770))
+        << "the desktop's taskbar is not 30 of the game's pixels high";
     const int32_t nBottom = platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) +
                             platform::GetSystemMetrics(platform::SM_CYCAPTION);
     EXPECT_EQ(nBottom, 770);
@@ -21,7 +22,7 @@ TEST_F(ContractTest, ScreenAndWorkAreaAreThoseOfTheDesktop) {
 struct Placement {
     double nLeft, nTop, nWidth, nHeight;  // twips as the game gives them
     int32_t nLeftTwips;                   // what Left() keeps
-    contract::PixelRect pixels;           // where the window is
+    contract::PixelRect pixels;           // where the window is, in the game's pixels
 };
 
 TEST_F(ContractTest, AFormSitsAtTheNearestPixelsOfItsWholeTwips) {
@@ -37,7 +38,7 @@ TEST_F(ContractTest, AFormSitsAtTheNearestPixelsOfItsWholeTwips) {
         EXPECT_EQ(form.Left(), c.nLeftTwips) << c.nLeft;
         ShowAndWait(form);
         const contract::WindowRef window = probe.WindowOf(form);
-        EXPECT_TRUE(WaitFor([&] { return probe.Geometry(window) == c.pixels; }))
+        EXPECT_TRUE(WaitFor([&] { return probe.Geometry(window) == OnScreen(c.pixels); }))
             << "twips " << c.nLeft << ", " << c.nTop << ": window at " << probe.Geometry(window)->x
             << ", " << probe.Geometry(window)->y << " size " << probe.Geometry(window)->width
             << " x " << probe.Geometry(window)->height;
@@ -54,7 +55,7 @@ TEST_F(ContractTest, AFixedDialogOpensCentredOnTheScreen) {
     EXPECT_EQ(dialog.Top(), 5438);   // (12000 - 1125) / 2
     const contract::WindowRef window = probe.WindowOf(dialog);
     EXPECT_TRUE(WaitFor([&] {
-        return probe.Geometry(window) == contract::PixelRect{509, 363, 263, 75};
+        return probe.Geometry(window) == OnScreen(contract::PixelRect{509, 363, 263, 75});
     })) << "the dialog is "
         << probe.Geometry(window).value_or(contract::PixelRect{});
     EXPECT_EQ(dialog.Caption(), "バージョン情報");

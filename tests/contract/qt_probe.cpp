@@ -37,6 +37,12 @@ void Xdotool(const std::string& sArguments) {
         ADD_FAILURE_AT(__FILE__, __LINE__);
 }
 
+// A point of a Qt widget on the X screen: Qt's own coordinates are its logical
+// pixels, which at a desktop scale of 2 are two of the screen's each.
+QPoint ScreenPoint(const QWidget& widget, const QPoint& at) {
+    return widget.mapToGlobal(at) * widget.devicePixelRatioF();
+}
+
 // Xdotool's button numbers: 1 left, 2 middle, 3 right.
 int XButton(int32_t nButton) {
     return nButton == platform::vbRightButton ? 3 : nButton == platform::vbMiddleButton ? 2 : 1;
@@ -83,7 +89,7 @@ class MenuChooser {
             GiveUp("no entry " + path_[seen_.size() - 1]);
             return;
         }
-        const QPoint at = menu->mapToGlobal(menu->actionGeometry(target).center());
+        const QPoint at = ScreenPoint(*menu, menu->actionGeometry(target).center());
         clicked_ = target;
         if (seen_.size() == path_.size())
             timer_.stop();
@@ -139,7 +145,7 @@ class MessageBoxAnswerer {
         if (ok == nullptr || !box->windowHandle() || !box->windowHandle()->isExposed() ||
             nStepsSinceClick_++ % 10 != 0)
             return;
-        const QPoint at = ok->mapToGlobal(ok->rect().center());
+        const QPoint at = ScreenPoint(*ok, ok->rect().center());
         Xdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
     }
 
@@ -273,8 +279,10 @@ class QtProbe : public Probe {
     void ClickAt(platform::Form& form, int nXButton, double nX, double nY) {
         const auto origin = Geometry(WindowOf(form));
         ASSERT_TRUE(origin) << "the form has no window";
-        const int x = origin->x + static_cast<int>(nX / platform::TwipsPerPixelX());
-        const int y = origin->y + static_cast<int>(nY / platform::TwipsPerPixelY());
+        // The game's twips to the screen's device pixels.
+        const int f = DesktopScale();
+        const int x = origin->x + static_cast<int>(nX / platform::TwipsPerPixelX() * f);
+        const int y = origin->y + static_cast<int>(nY / platform::TwipsPerPixelY() * f);
         Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
                 std::to_string(nXButton));
     }

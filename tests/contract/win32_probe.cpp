@@ -601,11 +601,14 @@ class Win32Probe : public Probe {
         return false;
     }
 
+    // The game's twips to the screen's device pixels: at scale 2 the game's pixel
+    // (10, 4) covers the device pixels from (20, 8) to (21, 9).
     void ClickAt(platform::Form& form, int nXButton, double nX, double nY) {
         const auto origin = Geometry(WindowOf(form));
         ASSERT_TRUE(origin) << "the form has no window";
-        ClickAtScreen({origin->x + static_cast<int>(nX / platform::TwipsPerPixelX()),
-                       origin->y + static_cast<int>(nY / platform::TwipsPerPixelY())},
+        const int f = DesktopScale();
+        ClickAtScreen({origin->x + static_cast<int>(nX / platform::TwipsPerPixelX() * f),
+                       origin->y + static_cast<int>(nY / platform::TwipsPerPixelY() * f)},
                       nXButton);
     }
 

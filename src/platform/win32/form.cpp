@@ -100,14 +100,31 @@ void RescaleForms(int nOldScale) {
 }  // namespace win32
 
 // A fixed dialog's size is its client area; its frame lies around it.
-void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
-    if (hwnd == nullptr)
-        return;
+::RECT Form::Impl::NativePlace(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) const {
     ::RECT place{win32::PixelsX(nLeft), win32::PixelsY(nTop), 0, 0};
     place.right = place.left + win32::PixelsX(nWidth);
     place.bottom = place.top + win32::PixelsY(nHeight);
-    if (style == FormStyle::FixedDialog)
+    if (style == FormStyle::FixedDialog) {
         ::AdjustWindowRectEx(&place, StyleOf(style), FALSE, ExStyleOf(style));
+    } else if (!::IsRectEmpty(&shownPart)) {
+        using win32::ToDevice;
+        ::RECT part{place.left + ToDevice(shownPart.left), place.top + ToDevice(shownPart.top),
+                    place.left + ToDevice(shownPart.right), place.top + ToDevice(shownPart.bottom)};
+        ::IntersectRect(&place, &place, &part);
+    }
+    return place;
+}
+
+// Wine hands a popup that covers the work area to the window manager, for good:
+// framed and configured through it in every frame after. So a window to be cut
+// to its outline waits, hidden, for that outline before it is placed.
+void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) {
+    if (hwnd == nullptr)
+        return;
+    bPlaceHeld = ::IsRectEmpty(&shownPart) && !::IsWindowVisible(hwnd) && ShowsOnlyItsOutline();
+    if (bPlaceHeld)
+        return;
+    const ::RECT place = NativePlace(nLeft, nTop, nWidth, nHeight);
     if (win32::HoldPlace(hwnd, place))
         return;
     // The game places the balloon's pieces in every frame; a place a window already
@@ -119,9 +136,17 @@ void Form::Impl::ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int3
                    place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
+// A form that shows more than its colour is whole again: a part of it would
+// cut its picture or text.
 void Form::Impl::Repaint() {
-    if (hwnd != nullptr)
-        ::InvalidateRect(hwnd, nullptr, FALSE);
+    if (hwnd == nullptr)
+        return;
+    if (!::IsRectEmpty(&shownPart) && !ShowsOnlyItsColour()) {
+        shownPart = {0, 0, 0, 0};
+        ::SetWindowRgn(hwnd, nullptr, FALSE);  // the outline was the part's own
+        owner->PlaceChanged();
+    }
+    ::InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 bool Form::Impl::ShowsOnlyItsColour() const {
@@ -169,6 +194,13 @@ void Form::ShowHidden(bool /*bFirstShowing*/) {
     // keyboard afterwards (activating it as it is shown would let Wine hand it to
     // the window manager, which then takes the keyboard away again).
     const bool bDialog = impl_->style == FormStyle::FixedDialog;
+    if (impl_->bPlaceHeld) {
+        impl_->bPlaceHeld = false;
+        const ::RECT place = impl_->NativePlace(Left(), Top(), Width(), Height());
+        ::SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left,
+                       place.bottom - place.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOREDRAW);
+    }
     if (!bDialog && !impl_->bTakesFocus && win32::HoldShowing(hwnd))
         return;
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
@@ -218,41 +250,5 @@ void Form::SetPicture(std::shared_ptr<const Picture> picture) {
 // What the form shows is always kept (back colour, picture, printed text and its
 // drawn controls) and painted again from that whenever the system asks.
 void Form::SetAutoRedraw(bool /*bAutoRedraw*/) {}
-
-namespace {
-
-bool SameAsWindows(HWND hwnd, HRGN rgn) {
-    HRGN current = ::CreateRectRgn(0, 0, 0, 0);
-    const bool bSame = ::GetWindowRgn(hwnd, current) != ERROR && ::EqualRgn(current, rgn);
-    ::DeleteObject(current);
-    return bSame;
-}
-
-}  // namespace
-
-int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
-    HWND hwnd = form.impl().hwnd;
-    if (hwnd == nullptr || region.impl().rgn == nullptr)
-        return 0;  // `region` is freed on return
-    HRGN device = win32::ScaledRegion(region.impl().rgn, win32::Scale());
-    if (device == nullptr)
-        return 0;
-    // The outline the window already has: the system would send it to the X server
-    // again and repaint the window, for the same picture. `region` is freed on return.
-    if (SameAsWindows(hwnd, device)) {
-        if (device != region.impl().rgn)
-            ::DeleteObject(device);
-        return 1;
-    }
-    if (::SetWindowRgn(hwnd, device, bRedraw ? TRUE : FALSE) == 0) {
-        if (device != region.impl().rgn)
-            ::DeleteObject(device);
-        return 0;
-    }
-    // The system owns the device region now and frees it with the next one.
-    if (device == region.impl().rgn)
-        region.impl().Release();
-    return 1;
-}
 
 }  // namespace platform

@@ -69,8 +69,20 @@ struct Form::Impl {
     int nButtons = 0;             // push buttons make the form read keys as a dialog does
     HWND defaultButton = nullptr;
 
+    // A large overlay's native window covers only this part of the form (the
+    // game's pixels from the form's corner); empty while it is the whole form.
+    ::RECT shownPart{0, 0, 0, 0};
+    // Such a form's place waits, hidden, for its first outline (or its showing).
+    bool bPlaceHeld = false;
+    // An overlay that shows only its colour and covers more than a quarter of the
+    // screen: its native window is cut to its outline's extent.
+    bool ShowsOnlyItsOutline() const;
+
     // Shows the window at the nearest pixels of the form's twips.
     void ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);
+    // Where the native window goes, in device pixels of the screen: the form's
+    // place, or the part of it that shows.
+    ::RECT NativePlace(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) const;
     void Repaint();
     // Nothing but the back colour shows: the window is painted with one fill.
     bool ShowsOnlyItsColour() const;

@@ -139,8 +139,11 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK: {
-            const double nX = ToGame(static_cast<short>(LOWORD(lParam))) * TwipsPerPixelX();
-            const double nY = ToGame(static_cast<short>(HIWORD(lParam))) * TwipsPerPixelY();
+            // From the form's corner, also when its window shows only a part of it.
+            const double nX = (ToGame(static_cast<short>(LOWORD(lParam))) + form->shownPart.left) *
+                              TwipsPerPixelX();
+            const double nY = (ToGame(static_cast<short>(HIWORD(lParam))) + form->shownPart.top) *
+                              TwipsPerPixelY();
             // The handler may unload the form: nothing here is touched after it.
             CallHandler(form->owner->OnMouseDown, ButtonOf(message), ShiftState(), nX, nY);
             return 0;

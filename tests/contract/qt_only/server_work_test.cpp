@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "contract_probe.h"
+#include "contract_fixture.h"
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/form.h"
@@ -28,13 +28,6 @@
 namespace {
 
 using platform::RECT;
-
-platform::Region RegionOf(std::initializer_list<RECT> rects) {
-    platform::Region region;
-    for (const RECT& r : rects)
-        platform::CombineRgn(region, region, platform::CreateRectRgnIndirect(r), platform::RGN_OR);
-    return region;
-}
 
 // A round trip on the game's own connection: the server has carried out every
 // request the game sent before it.
@@ -66,7 +59,7 @@ class ServerWork : public ::testing::Test {
         const uint32_t window = platform::qt::NativeWindowId(form);
         x.MakeOverlay(window);
         form.SetBackColor(platform::RGB(0, 160, 0));
-        EXPECT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+        EXPECT_NE(platform::SetWindowRgn(form, UnionOf({{0, 0, 10, 10}}), true), 0);
         form.Show();
         EXPECT_TRUE(ShownOnScreen(form));
         return window;
@@ -86,7 +79,7 @@ TEST_F(ServerWork, AnOutlineIsCutToTheWindowAndNotSentAgainUnchanged) {
     Place(form);
     const uint32_t window = platform::qt::NativeWindowId(form);
     // A figure rising out of the bottom edge, one past the right edge, one beyond.
-    auto Outline = [] { return RegionOf({{5, 20, 15, 40}, {35, -4, 50, 6}, {60, 0, 70, 10}}); };
+    auto Outline = [] { return UnionOf({{5, 20, 15, 40}, {35, -4, 50, 6}, {60, 0, 70, 10}}); };
     ASSERT_NE(platform::SetWindowRgn(form, Outline(), true), 0);
     form.Show();
     ASSERT_TRUE(ShownOnScreen(form));
@@ -101,7 +94,7 @@ TEST_F(ServerWork, AnOutlineIsCutToTheWindowAndNotSentAgainUnchanged) {
     GameRoundTrip();
     EXPECT_EQ(x.ShapeChanges(window), 0) << "an unchanged outline was sent again";
 
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 4, 4}, {10, 0, 14, 4}}), true), 0);
+    ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{0, 0, 4, 4}, {10, 0, 14, 4}}), true), 0);
     platform::DoEvents();
     GameRoundTrip();
     EXPECT_EQ(x.ShapeChanges(window), 1) << "one request for one new outline";
@@ -114,7 +107,7 @@ TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents
         << "someone asks for Expose events on a window that nobody but the server paints";
 
     // What a new outline uncovers shows the colour, not what lies beneath.
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true), 0);
+    ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true), 0);
     EXPECT_TRUE(probe.WaitFor([&] { return x.ScreenPixel(100 + 25, 200 + 20) == 0x00A000u; }))
         << "the uncovered pixels were not painted" << std::hex
         << x.ScreenPixel(125, 220).value_or(7) << " " << x.ScreenPixel(115, 220).value_or(7);
@@ -176,7 +169,7 @@ TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) 
         SCOPED_TRACE(nFrame);
         ASSERT_NE(
             platform::SetWindowRgn(
-                form, RegionOf({{0, 0, 10, 10}, {10 * nFrame, 15, 10 * nFrame + 10, 25}}), true),
+                form, UnionOf({{0, 0, 10, 10}, {10 * nFrame, 15, 10 * nFrame + 10, 25}}), true),
             0);
         platform::DoEvents();
         GameRoundTrip();
@@ -195,7 +188,7 @@ TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) 
 
     // While a menu is open no frame passes: when it closes, what it covered is
     // repainted at once.
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+    ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{0, 0, 10, 10}}), true), 0);
     platform::qt::resting_background::AllAtRest();
     PaintOverThenClear(window, kProbeBlue);
     EXPECT_EQ(At(5, 5), kGreen) << "the background stays away after a menu";
@@ -216,7 +209,7 @@ TEST_F(ServerWork, AnOverlayOfOnlyItsColourHidesByShowingNothing) {
 
     form.Hide();
     EXPECT_FALSE(form.Visible());
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{20, 10, 30, 20}}), true), 0);
+    ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{20, 10, 30, 20}}), true), 0);
     platform::DoEvents();
     GameRoundTrip();
     if (platform::qt::compositor::ShowsEmptyOutlines()) {
@@ -264,13 +257,13 @@ TEST_F(ServerWork, AWindowWithAPictureButNoControlsIsPaintedByTheServerToo) {
     picture->pixels.assign(8, platform::RGB(200, 0, 0));
     form.SetBackColor(platform::RGB(0, 0, 200));
     form.SetPicture(picture);
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}}), true), 0);
+    ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{0, 0, 10, 10}}), true), 0);
     form.Show();
     ASSERT_TRUE(ShownOnScreen(form));
     EXPECT_EQ(x.AllEventMasks(window) & XCB_EVENT_MASK_EXPOSURE, 0u);
     // The picture at the top-left, the back colour elsewhere, also in what a new
     // outline uncovers.
-    ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true), 0);
+    ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true), 0);
     EXPECT_TRUE(probe.WaitFor([&] {
         return x.ScreenPixel(100 + 1, 200 + 1) == 0xC80000u &&
                x.ScreenPixel(100 + 5, 200 + 5) == 0x0000C8u &&
@@ -335,7 +328,7 @@ TEST_F(ServerWork, AnOverlayHasAlphaUnderACompositorAndIsOpaque) {
             picture->pixels.assign(8, platform::RGB(200, 0, 0));
             form.SetPicture(picture);
         }
-        ASSERT_NE(platform::SetWindowRgn(form, RegionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true),
+        ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{0, 0, 10, 10}, {20, 15, 30, 25}}), true),
                   0);
         form.Show();
         ASSERT_TRUE(ShownOnScreen(form));
@@ -380,7 +373,7 @@ TEST_F(ServerWork, ABurstsWindowServesTheNextBurstAsGoodAsNew) {
         x.MakeOverlay(platform::qt::NativeWindowId(*burst));  // as the game's overlays are
         Place(*burst);
         burst->SetBackColor(platform::RGB(255, 0, 0));
-        ASSERT_NE(platform::SetWindowRgn(*burst, RegionOf({{0, 0, 3, 3}}), true), 0);
+        ASSERT_NE(platform::SetWindowRgn(*burst, UnionOf({{0, 0, 3, 3}}), true), 0);
         burst->Show();
         ASSERT_TRUE(ShownOnScreen(*burst));
         nFirst = platform::qt::NativeWindowId(*burst);
@@ -399,7 +392,7 @@ TEST_F(ServerWork, ABurstsWindowServesTheNextBurstAsGoodAsNew) {
     EXPECT_FALSE(shape->bShaped) << "the next burst starts with the last one's outline";
 
     Place(next);
-    ASSERT_NE(platform::SetWindowRgn(next, RegionOf({{10, 10, 12, 12}}), true), 0);
+    ASSERT_NE(platform::SetWindowRgn(next, UnionOf({{10, 10, 12, 12}}), true), 0);
     next.Show();
     ASSERT_TRUE(ShownOnScreen(next));
     EXPECT_EQ(x.BoundingShape(nFirst)->rects, Pixels({{10, 10, 2, 2}}));
@@ -457,7 +450,7 @@ TEST_F(ServerWork, ALargeOverlayOfOnlyItsColourFollowsItsOutlineOnlyUnderACompos
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sCase << (bComposited ? ", composited" : ""));
         form.Move(0, 0, c.nWidth * 15, c.nHeight * 15);
-        ASSERT_NE(platform::SetWindowRgn(form, RegionOf(c.outline), true), 0);
+        ASSERT_NE(platform::SetWindowRgn(form, UnionOf(c.outline), true), 0);
         form.Show();
         ASSERT_TRUE(ShownOnScreen(form));
         const uint32_t window = platform::qt::NativeWindowId(form);
