@@ -34,7 +34,8 @@
 #   ./bench.sh fuzz        the region-data readers fuzzed for ten minutes each
 #                          (VPQ_FUZZ_SECONDS), going on from the corpus of earlier runs
 #   ./bench.sh flake [CTEST_ARGS...]
-#                          the desktop games and the Wine tests of test.sh's trees,
+#                          the desktop games, the contract suite on each desktop
+#                          and the Wine tests of test.sh's trees,
 #                          each run until it fails or VPQ_FLAKE_REPEATS times (5) on
 #                          two cores (VPQ_FLAKE_CORES, 0,1) with two busy loops
 #                          beside them: a failure is a fault of the test or the
@@ -74,12 +75,13 @@ if [[ $mode == flake ]]; then
         taskset -c "$cores" bash -c 'while :; do :; done' &
         busy+=($!)
     done
-    suites="the desktop games"
+    suites="the desktop games, the contract on each desktop"
     ((wine)) && suites+=" and the Wine tests"
     echo "bench: $suites, up to $repeats times each on cores $cores beside two busy loops"
     status=0
-    # One at a time, as the desktops take turns (RESOURCE_LOCK desktop).
-    ctest --test-dir build/test -L e2e -LE open_fault --output-on-failure \
+    # One at a time, as the desktops take turns (RESOURCE_LOCK desktop). The
+    # contract suite's desktop runs are timed by a real window manager too.
+    ctest --test-dir build/test -L '^(e2e|desktop)$' -LE open_fault --output-on-failure \
         --repeat until-fail:"$repeats" "$@" || status=$?
     if ((wine)); then
         ctest --preset windows -L wine --output-on-failure --repeat until-fail:"$repeats" "$@" ||

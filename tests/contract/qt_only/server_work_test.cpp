@@ -41,6 +41,20 @@ std::vector<xprobe::Rect> Pixels(std::initializer_list<xprobe::Rect> rects) {
     return rects;
 }
 
+// One pixel of the window's own contents (not the screen's, which a compositor
+// shows later), without the alpha byte a window of 32 bits has.
+std::optional<uint32_t> WindowPixel(uint32_t window, int16_t x, int16_t y) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(c, &xcb_disconnect);
+    const auto image = xcb_reply::Own(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u), nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) < 4)
+        return std::nullopt;
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
+    return pixel & 0xFFFFFFu;
+}
+
 class ServerWork : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -118,7 +132,11 @@ TEST_F(ServerWork, AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents
     EXPECT_TRUE(probe.WaitFor([&] {
         return x.ScreenPixel(100 + 5, 200 + 5) == 0x0000C8u &&
                x.ScreenPixel(100 + 25, 200 + 20) == 0x0000C8u;
-    })) << "the new colour did not reach the screen";
+    })) << "the new colour did not reach the screen"
+        << std::hex << ": the screen shows " << x.ScreenPixel(105, 205).value_or(7) << " and "
+        << x.ScreenPixel(125, 220).value_or(7) << ", the window holds "
+        << WindowPixel(window, 5, 5).value_or(7) << " and "
+        << WindowPixel(window, 25, 20).value_or(7);
 
     // The native window may serve another form after this one.
     form.Hide();
@@ -138,20 +156,6 @@ void PaintOverThenClear(uint32_t window, uint32_t pixel) {
     xcb_clear_area(c, 0, window, 0, 0, 0, 0);
     xcb_free_gc(c, gc);
     xcb_reply::Own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
-// One pixel of the window's own contents (not the screen's, which a compositor
-// shows later), without the alpha byte a window of 32 bits has.
-std::optional<uint32_t> WindowPixel(uint32_t window, int16_t x, int16_t y) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(c, &xcb_disconnect);
-    const auto image = xcb_reply::Own(xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u), nullptr));
-    if (!image || xcb_get_image_data_length(image.get()) < 4)
-        return std::nullopt;
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
-    return pixel & 0xFFFFFFu;
 }
 
 // A window that shows only its colour and gets a new outline every frame (the
