@@ -33,8 +33,12 @@ endforeach()
 # The cases that still fail on a desktop are open faults, named here one by one
 # (README, "Known faults"): that desktop's run leaves out only those, so every
 # other case is held to the contract there. A case fixed comes off its list.
-# None fails today; a case that starts to fail on one desktop only is named in
-# vpq_open_faults_<desktop>, a colon-separated list of cases.
+# A case that fails on one desktop only is named in vpq_open_faults_<desktop>, a
+# colon-separated list of cases, and runs there on its own, labelled open_fault.
+#
+# mutter under load: a colour-only window's new colour is in the window's own
+# pixels, yet mutter now and then keeps showing the previous colour.
+set(vpq_open_faults_mutter ServerWork.AWindowOfOnlyItsColourIsPaintedByTheServerWithoutExposeEvents)
 # Desktops whose contract run as a whole is not yet steady.
 set(vpq_open_fault_contracts "")
 foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)
@@ -43,6 +47,13 @@ foreach(desktop fluxbox kwin mutter picom xcompmgr two-panels)
     set(environment ASAN_OPTIONS=detect_leaks=0)
     if(vpq_open_faults_${desktop})
         list(APPEND environment "GTEST_FILTER=-${vpq_open_faults_${desktop}}")
+        add_test(NAME contract.qt.desktop.${desktop}.open_faults
+            COMMAND ${VPQ_RUN_DESKTOP} --desktop ${desktop} $<TARGET_FILE:vpq_contract_qt>)
+        set_tests_properties(contract.qt.desktop.${desktop}.open_faults PROPERTIES
+            ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;GTEST_FILTER=${vpq_open_faults_${desktop}}"
+            TIMEOUT 120
+            RESOURCE_LOCK desktop
+            LABELS "contract;qt;desktop;matrix;open_fault")
     endif()
     set(labels contract qt desktop matrix)
     if(desktop IN_LIST vpq_open_fault_contracts)
