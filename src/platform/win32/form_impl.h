@@ -95,6 +95,9 @@ namespace platform::win32 {
 
 // The form a window belongs to (nullptr once it is unloaded).
 Form::Impl* FormOf(HWND window);
+// Paints what a just-shown window has to paint, for the system to hand to the
+// screen together with the other windows painted so, at its next flush.
+void PaintForNextFlush(HWND window);
 // Twips to the nearest whole game pixels, ties to even.
 int GamePixelsX(double nTwips);
 int GamePixelsY(double nTwips);

@@ -106,6 +106,25 @@ int32_t ButtonOf(UINT message) {
 
 }  // namespace
 
+// Wine hands a window's pixels to the X server as its EndPaint returns, so
+// windows painted one after the other through WM_PAINT reach the screen one after
+// the other, as far apart as painting the next one takes (a balloon's word showed
+// milliseconds after its left end). Painted through a plain device context, they
+// wait for the system's next flush, which hands them over one right after the other.
+void PaintForNextFlush(HWND window) {
+    const Form::Impl* form = FormOf(window);
+    ::RECT whole{};
+    if (form == nullptr || ::GetWindow(window, GW_CHILD) != nullptr ||
+        !::GetUpdateRect(window, nullptr, FALSE) || !::GetClientRect(window, &whole)) {
+        ::UpdateWindow(window);
+        return;
+    }
+    HDC dc = ::GetDC(window);
+    form->Paint(dc, whole);
+    ::ReleaseDC(window, dc);
+    ::ValidateRect(window, nullptr);
+}
+
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Form::Impl* form = FormOf(window);
     if (form == nullptr)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/moved_together.h"
+#include "platform/win32/form_impl.h"
 #include "platform/win32/moved_together.h"
 
 namespace platform {
@@ -69,7 +70,7 @@ void MoveHeld() {
     }
     if (batch != nullptr)
         ::EndDeferWindowPos(batch);
-    for (HWND hwnd : shown) ::UpdateWindow(hwnd);  // its looks at once
+    for (HWND hwnd : shown) win32::PaintForNextFlush(hwnd);  // their looks at once, together
 }
 
 }  // namespace
