@@ -50,9 +50,24 @@ void LeadingFirst(std::vector<Held>& windows) {
                          [](const Held& a, const Held& b) { return a.place.left > b.place.left; });
 }
 
+// The game places the balloon's pieces in every frame, mostly where they are: a
+// batch of such places would still cost Wine a ConfigureWindow for each window
+// and keep the program inside the batch for a millisecond or more.
+void DropPlacesAlreadyHeld(std::vector<Held>& windows) {
+    for (Held& h : windows) {
+        ::RECT now;
+        if (h.bPlace && ::GetWindowRect(h.hwnd, &now) && ::EqualRect(&now, &h.place))
+            h.bPlace = false;
+    }
+    std::erase_if(windows, [](const Held& h) { return !h.bPlace && !h.bShow; });
+}
+
 void MoveHeld() {
     std::vector<Held> windows;
     windows.swap(held);
+    DropPlacesAlreadyHeld(windows);
+    if (windows.empty())
+        return;
     LeadingFirst(windows);
     HDWP batch = ::BeginDeferWindowPos(static_cast<int>(windows.size()));
     std::vector<HWND> shown;
