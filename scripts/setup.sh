@@ -23,13 +23,14 @@ VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googlete
 # The other desktops the end-to-end games run on (tests/desktop/desktops/):
 # window managers, panels, compositors, two monitors on Xorg's dummy driver,
 # GNOME's headless Wayland session, the full GNOME and Plasma sessions (the
-# shell, gsd-xsettings and gnome-screenshot; plasmashell and its desktop
+# shell, gsd-xsettings and gnome-screenshot, python3-gi for the stand-in for
+# systemd's user manager that answers the shell; plasmashell and its desktop
 # layout), and the player's own window (test.sh only, without their
 # recommendations, which are whole desktop environments).
 VPQ_DESKTOP_PACKAGES=(
     xfwm4 xfce4-panel xfconf fluxbox icewm picom xcompmgr kwin-x11 mutter xwayland
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils dbus-daemon xterm wmctrl
-    gnome-shell gnome-settings-daemon gnome-screenshot plasma-workspace plasma-desktop
+    gnome-shell gnome-settings-daemon gnome-screenshot python3-gi plasma-workspace plasma-desktop
 )
 
 # vpq_missing_packages [PACKAGE...]: those not installed (of VPQ_PACKAGES by default).

@@ -19,7 +19,7 @@ readonly desktop_deadline_seconds=${VPQ_DESKTOP_DEADLINE:-30}
 
 desktop_scratch=$(mktemp -d)
 readonly desktop_scratch
-desktop_pids=() desktop_names=()
+desktop_pids=() desktop_names=() desktop_cgroups=()
 # desktop_alive PID: the part has not ended (a part that ended and was not yet
 # waited for is a zombie, which kill -0 still finds).
 desktop_alive() {
@@ -68,6 +68,9 @@ desktop_cleanup() {
     done
     for pid in "${helpers[@]}"; do
         desktop_alive "$pid" && desktop_stop "$pid"
+    done
+    for ((i = ${#desktop_cgroups[@]} - 1; i >= 0; i--)); do
+        rmdir "${desktop_cgroups[i]}" 2>/dev/null || true
     done
     rm -rf "$desktop_scratch"
 }
@@ -363,6 +366,48 @@ use_xwayland() {
     export XAUTHORITY
     wait_until "$1 on XWayland" desktop_wm_running || { desktop_log "$1"; exit 1; }
 }
+# GNOME Shell starts ibus-daemon itself unless it runs in a unit of systemd's
+# user manager and that manager reports IBus's unit. That start forks the
+# multi-threaded shell and runs script in the child before the daemon's exec; a
+# lock another thread held at the fork is never released there, and now and
+# then the child, and with it the shell's start, waits forever. A login under
+# systemd has both, and so has the desktop: the shell runs in a cgroup that
+# reads as a unit of a user manager's, and a stand-in for that manager answers
+# the shell on the session bus. (The sessions' input method is fcitx5's.)
+readonly desktop_user_units=(org.freedesktop.IBus.session.GNOME.service
+    gnome-session-x11-services-ready.target gnome-session-x11-services.target)
+# start_user_manager: the stand-in for systemd's user manager, up once it holds
+# its name on the session bus.
+start_user_manager() {
+    desktop_require /usr/bin/python3
+    desktop_spawn systemd-user-manager "$desktop_here/systemd-user-manager.py" "${desktop_user_units[@]}"
+    manager_answers() { bus_has org.freedesktop.systemd1; }
+    wait_until "the user manager's stand-in" manager_answers || { desktop_log systemd-user-manager; exit 1; }
+}
+# desktop_user_unit_procs UNIT: sets desktop_unit_procs to the cgroup.procs of a
+# cgroup of the desktop's own, on the cgroup2 hierarchy, whose path reads as
+# UNIT of a user manager's, as systemd lays out a login's cgroups. It is left
+# empty when the caller already runs in a user manager's unit (a login under
+# systemd), which the shell then shares, and when no cgroup can be made here:
+# then the shell forks as before, which this says.
+desktop_user_unit_procs() {
+    desktop_unit_procs=
+    grep -qs '^0::.*/user@[0-9]*\.service/' /proc/self/cgroup && return 0
+    local root id dir part
+    root=$(awk '$3 == "cgroup2" { print $2; exit }' /proc/self/mounts)
+    id=${desktop_scratch##*/}
+    dir=$root
+    for part in "vpq-${id//[^A-Za-z0-9]/_}.slice" "user@$(id -u).service" session.slice "$1"; do
+        dir=$dir/$part
+        if [[ -z $root ]] || ! mkdir "$dir" 2>/dev/null; then
+            echo "run-desktop: no cgroup for $1 (cgroup2 ${root:-not mounted}): the shell starts" \
+                "ibus-daemon itself, which now and then hangs its start" >&2
+            return 0
+        fi
+        desktop_cgroups+=("$dir")
+    done
+    desktop_unit_procs=$dir/cgroup.procs
+}
 # start_gnome_session x11|wayland [SHELL ARGS...]: GNOME Shell with a session bus
 # and a system bus, up once it has finished starting. With desktop_gnome_scale
 # set (2), the interface's scaling factor is set first, as GNOME's display
@@ -379,7 +424,11 @@ start_gnome_session() {
         env "${desktop_env[@]}" gsettings set org.gnome.desktop.interface scaling-factor "$desktop_gnome_scale" ||
             desktop_fail "gsettings could not set the scaling factor"
     fi
-    desktop_spawn gnome-shell gnome-shell "--$backend" --replace --sm-disable "$@"
+    start_user_manager
+    desktop_user_unit_procs "org.gnome.Shell@$backend.service"
+    # shellcheck disable=SC2016  # the inner shell expands them
+    desktop_spawn gnome-shell sh -c '[ -z "$1" ] || echo $$ >"$1" || exit 1; shift; exec "$@"' sh \
+        "$desktop_unit_procs" gnome-shell "--$backend" --replace --sm-disable "$@"
     local log=$desktop_scratch/gnome-shell.log
     shell_started() { grep -qs 'GNOME Shell started' "$log"; }
     wait_until "gnome-shell's start" shell_started || { desktop_log gnome-shell; exit 1; }
