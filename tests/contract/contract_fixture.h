@@ -37,7 +37,10 @@ class ContractTest : public ::testing::Test {
         return bHeld;
     }
 
-    // Shows the form and waits until the window manager has it on the screen.
+    // Shows the form and waits until the window manager has it on the screen and
+    // the program has read all the window manager said about it: on a loaded
+    // desktop its word on the showing may otherwise still be on its way while the
+    // case goes on, and arrive in the middle of the next step.
     void ShowAndWait(platform::Form& form) {
         form.Show();
         const contract::WindowRef window = probe.WindowOf(form);
@@ -45,6 +48,8 @@ class ContractTest : public ::testing::Test {
             return probe.Viewable(window) &&
                    probe.Taskbar(window) != contract::TaskbarView::NotManaged;
         })) << "the form never came on the screen";
+        probe.SyncWithWindowManager();
+        WaitFor([] { return true; });  // one yield: what the window manager sent is read
     }
 
     // What the game places in its own pixels, as the screen shows it at the

@@ -576,14 +576,24 @@ class Win32Probe : public Probe {
     static uint32_t Id(WindowRef window) { return static_cast<uint32_t>(window); }
 
     // Wine draws a tool window's frame itself, so the close box is Wine's (no
-    // window manager's), found where the window itself says it is.
+    // window manager's), found in the window where the window itself says it is,
+    // and clicked where the screen shows the window. The two places may differ:
+    // on a loaded desktop Wine may read the window's place while the window
+    // manager is still framing it, and keep the frame's first corner as its own.
     static bool ClickCloseBox(HWND hwnd) {
+        const XWindow shown = AskWindow(static_cast<uint32_t>(
+            reinterpret_cast<uintptr_t>(::GetPropW(hwnd, L"__wine_x11_whole_window"))));
+        if (!shown.bExists) {
+            ADD_FAILURE() << "the window has no X window";
+            return false;
+        }
         ::RECT outer{};
         ::GetWindowRect(hwnd, &outer);
         for (int y = outer.top; y < outer.top + 40; ++y) {
             for (int x = outer.right - 1; x > outer.right - 80; --x) {
                 if (::SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
-                    ClickAtScreen({x - 2, y + 2});
+                    ClickAtScreen({shown.geometry.x + x - outer.left - 2,
+                                   shown.geometry.y + y - outer.top + 2});
                     return true;
                 }
             }
