@@ -35,7 +35,8 @@
 #                          (VPQ_FUZZ_SECONDS), going on from the corpus of earlier runs
 #   ./bench.sh flake [CTEST_ARGS...]
 #                          the desktop games, the contract suite on each desktop
-#                          and the Wine tests of test.sh's trees,
+#                          and the Wine tests of test.sh's trees (the packages
+#                          written first, for the package's game),
 #                          each run until it fails or VPQ_FLAKE_REPEATS times (5) on
 #                          two cores (VPQ_FLAKE_CORES, 0,1) with two busy loops
 #                          beside them: a failure is a fault of the test or the
@@ -62,6 +63,8 @@ if [[ $mode == flake ]]; then
     # The build and everything after it keep to those cores.
     taskset -cp "$cores" $$ >/dev/null
     vpq_build build/test -DCMAKE_BUILD_TYPE=Debug -DVPQ_SANITIZE=ON -DVPQ_TESTS=ON
+    vpq_install_packages "${VPQ_PACKAGE_TEST_PACKAGES[@]}"
+    ./package.sh # e2e.package installs the Debian package it writes
     if ((wine)); then
         vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
         export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all

@@ -111,6 +111,21 @@ storm_paste() {
     xdotool key Return
 }
 
+# close_open_menus: Escape closes every menu of the game's on the screen.
+close_open_menus() {
+    local window deadline
+    for window in "${!WIN_ROLE[@]}"; do
+        [[ ${WIN_ROLE[$window]} == menu && -n ${WIN_MAPPED[$window]:-} ]] || continue
+        e2e_note "a menu of the pile is still open: Escape"
+        xdotool key Escape
+        deadline=$(e2e_after 3)
+        while [[ -n ${WIN_MAPPED[$window]:-} ]]; do
+            e2e_next "$deadline" || e2e_fail "Escape did not close the menu the pile left open"
+            storm_event
+        done
+    done
+}
+
 storm_clicks() {
     local x y bx by i deadline
     read -r bx by < <(e2e_box_point "$box") || e2e_fail "the answer box has no point outside its field"
@@ -144,6 +159,10 @@ storm_clicks() {
     xdotool mousemove "$bx" "$by" click --repeat 100 --delay 5 3
     xdotool key Escape Escape
     e2e_events_for 0.3 storm_event
+    # A loaded game may read the last clicks of the pile after the Escapes went
+    # by (to the answer box, before a menu held the keyboard): the menu they
+    # opened stays open, and a right press on it opens none. It is closed first.
+    close_open_menus
     # After it a right click as a hand gives it still opens the menu.
     MENU=
     xdotool mousedown 3
