@@ -62,6 +62,17 @@ head_point() {
     [[ -n $point ]] && echo "$point"
 }
 
+# escape_menu WINDOW: Escape closes that menu within 3 s.
+escape_menu() {
+    local deadline
+    xdotool key Escape
+    deadline=$(e2e_after 3)
+    while [[ -n ${WIN_MAPPED[$1]:-} ]]; do
+        e2e_next "$deadline" || e2e_fail "Escape did not close the menu"
+        storm_event
+    done
+}
+
 # menu_cycle X Y [SECONDS]: a right click there opens the menu within SECONDS
 # (1: a figure walks off the spot), Escape closes it again.
 menu_cycle() {
@@ -76,12 +87,7 @@ menu_cycle() {
         storm_event
         e2e_is_menu && opened=$EV_WIN
     done
-    xdotool key Escape
-    deadline=$(e2e_after 3)
-    while [[ -n ${WIN_MAPPED[$opened]:-} ]]; do
-        e2e_next "$deadline" || e2e_fail "Escape did not close the menu"
-        storm_event
-    done
+    escape_menu "$opened"
 }
 
 # storm_keys [COUNT]: COUNT letter keys (a thousand), then Enter.
@@ -113,16 +119,11 @@ storm_paste() {
 
 # close_open_menus: Escape closes every menu of the game's on the screen.
 close_open_menus() {
-    local window deadline
+    local window
     for window in "${!WIN_ROLE[@]}"; do
         [[ ${WIN_ROLE[$window]} == menu && -n ${WIN_MAPPED[$window]:-} ]] || continue
         e2e_note "a menu of the pile is still open: Escape"
-        xdotool key Escape
-        deadline=$(e2e_after 3)
-        while [[ -n ${WIN_MAPPED[$window]:-} ]]; do
-            e2e_next "$deadline" || e2e_fail "Escape did not close the menu the pile left open"
-            storm_event
-        done
+        escape_menu "$window"
     done
 }
 
@@ -172,12 +173,8 @@ storm_clicks() {
         storm_event
         e2e_is_menu && MENU=$EV_WIN
     done
-    xdotool mouseup 3 key Escape
-    deadline=$(e2e_after 3)
-    while [[ -n ${WIN_MAPPED[$MENU]:-} ]]; do
-        e2e_next "$deadline" || e2e_fail "Escape did not close the menu"
-        storm_event
-    done
+    xdotool mouseup 3
+    escape_menu "$MENU"
     # The answer box takes the keyboard again.
     read -r fx fy fw fh <<<"$FIELD"
     xdotool mousemove $((WIN_X[$box] + (fx + fw / 2) * E2E_SCALE)) $((WIN_Y[$box] + (fy + fh / 2) * E2E_SCALE)) click 1
