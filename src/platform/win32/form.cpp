@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/form.h"
 #include "platform/numbers.h"
+#include "platform/win32/dialog_place.h"
 #include "platform/win32/focus.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/form_impl.h"
@@ -203,6 +204,8 @@ void Form::ShowHidden(bool /*bFirstShowing*/) {
     }
     if (!bDialog && !impl_->bTakesFocus && win32::HoldShowing(hwnd))
         return;
+    if (bDialog)
+        win32::WatchPlace(*impl_);
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (bDialog ? 0 : SWP_NOACTIVATE));
     ::UpdateWindow(hwnd);

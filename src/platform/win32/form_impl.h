@@ -74,6 +74,10 @@ struct Form::Impl {
     ::RECT shownPart{0, 0, 0, 0};
     // Such a form's place waits, hidden, for its first outline (or its showing).
     bool bPlaceHeld = false;
+    // A dialog just shown: until this tick a move the game did not make is taken
+    // back (dialog_place.h); 0 once the watch is over.
+    ULONGLONG nPlaceWatchedUntil = 0;
+    ::RECT placeTakenBackFrom{0, 0, 0, 0};  // where the last move back started
     // An overlay that shows only its colour and covers more than a quarter of the
     // screen: its native window is cut to its outline's extent.
     bool ShowsOnlyItsOutline() const;

@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/form.h"
 #include "platform/win32/controls.h"
+#include "platform/win32/dialog_place.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/form_impl.h"
 #include "platform/win32/scale.h"
@@ -129,6 +130,10 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     Form::Impl* form = FormOf(window);
     if (form == nullptr)
         return ::DefWindowProcW(window, message, wParam, lParam);
+    if (message == kRestorePlace) {
+        RestorePlace(*form);
+        return 0;
+    }
     switch (message) {
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers every pixel
@@ -147,6 +152,16 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                 RescaleForms(nOldScale);
             return 0;
         }
+        case WM_WINDOWPOSCHANGED:
+            if (form->style == FormStyle::FixedDialog)
+                DialogMoved(*form);
+            break;
+        case WM_ENTERSIZEMOVE:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+            EndPlaceWatch(*form);
+            break;
         case WM_MOUSEACTIVATE:
             // A click on an overlay leaves the keyboard where it was.
             if (!form->bTakesFocus && form->style != FormStyle::FixedDialog)
