@@ -1,5 +1,5 @@
 // The vpq executable: connects to the window system and hands over to Main.
-#include "core/mod_Main.h"
+#include "core/game_loop.h"
 #include "platform/process.h"
 
 int main(int argc, char** argv) {

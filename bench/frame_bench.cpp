@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/frmKez.h"
 #include "core/game_forms.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/mod_Main.h"
-#include "core/mod_Sub.h"
-#include "core/mod_Zombi.h"
-#include "effects/cRGNBarn.h"
+#include "core/horde.h"
+#include "core/speaker_balloon.h"
+#include "core/strip.h"
+#include "effects/burst.h"
 #include "platform/color.h"
 #include "platform/headless/test_view.h"
-#include "shaping/mod_RGN_Data.h"
+#include "shaping/shape_data.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void SetUpHorde(int32_t nZombies) {
 }
 
 void StartBurst() {
-    oBarn.RGNBarnInit(7000, frmKez().Top() + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+    oBurst.RGNBarnInit(7000, Strip().Top() + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
 }
 
 void BM_Frame(benchmark::State& state) {
@@ -54,7 +54,7 @@ void BM_Frame(benchmark::State& state) {
         if (bBurst && ++nFramesInBurst == 40) {
             // Keep a burst in its busy first part: restart it before it thins out.
             state.PauseTiming();
-            oBarn.RGNBarnEnd();
+            oBurst.RGNBarnEnd();
             Zombi[1].Blast = true;
             bAnswered = true;
             StartBurst();

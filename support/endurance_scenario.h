@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "core/frm_TextBox.h"
+#include "core/answer_box.h"
 #include "core/game_forms.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/mod_Main.h"
-#include "core/mod_Sub.h"
-#include "core/mod_Zombi.h"
+#include "core/horde.h"
+#include "core/speaker_balloon.h"
 #include "platform/headless/test_view.h"
 #include "platform/region.h"
 #include "platform/text_box.h"
@@ -133,7 +133,7 @@ inline tReport Run(int64_t nFrames, int64_t nSampleEvery) {
         }
         // Answered after 5 to 24 frames, well inside the 58-frame timeout.
         if (bSpeaking && ++nSpeakingFrames == 5 + report.nBalloons % 20)
-            platform::headless::QueueKeyDown(frm_TextBox().Text1, platform::vbKeyReturn);
+            platform::headless::QueueKeyDown(AnswerBox().Text1, platform::vbKeyReturn);
         bWasSpeaking = bSpeaking;
         if (bAnswered && !bWasExploding)
             ++report.nBursts;

@@ -10,7 +10,7 @@ enum class tSide : int32_t {
     LeftOfSpeaker = 1,   // ends at the anchor, the figure's left edge
 };
 
-// The left edges of frmL, frmC and frmR, twips.
+// The left edges of BalloonLeft, BalloonCentre and BalloonRight, twips.
 struct tBalloonLefts {
     double nLeftL, nLeftC, nLeftR;
     friend bool operator==(const tBalloonLefts&, const tBalloonLefts&) = default;

@@ -1,17 +1,17 @@
 #include "core/end_of_game.h"
 
-#include "core/frmKez.h"
-#include "core/frmMessage.h"
+#include "core/end_message.h"
 #include "core/game_forms.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/mod_Main.h"
-#include "core/mod_Zombi.h"
+#include "core/horde.h"
+#include "core/strip.h"
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/numbers.h"
 #include "platform/tolerant.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shaping_ops.h"
 
 using platform::Tolerant;
 
@@ -22,25 +22,25 @@ constexpr uint32_t kFadeStepMilliseconds = 200;
 
 // Centred on the screen, its bottom edge on the strip's top edge.
 void PlaceMessage(int32_t nShape) {
-    tFrmMessage& message = frmMessage();
+    tEndMessage& message = EndMessage();
     SizeToShape(nShape, message);
     const int32_t nLeft =
         platform::IntDiv(platform::RoundHalfEven(platform::ScreenWidth() - message.Width()), 2);
-    message.Move(nLeft, frmKez().Top() - message.Height());
+    message.Move(nLeft, Strip().Top() - message.Height());
     ShapeWindow(nShape, message);
 }
 
 void WinSequence() {
-    Tolerant([] { frmKez().Hide(); });
+    Tolerant([] { Strip().Hide(); });
     Tolerant([] { PlaceMessage(kWinShape); });
-    Tolerant([] { frmMessage().SetBackColor(platform::RGB(0, 0, 255)); });
-    Tolerant([] { frmMessage().Show(); });
+    Tolerant([] { EndMessage().SetBackColor(platform::RGB(0, 0, 255)); });
+    Tolerant([] { EndMessage().Show(); });
     Tolerant(platform::DoEvents);
     Tolerant([] { platform::Sleep(kWinPauseMilliseconds); });
     Tolerant([] {
         // Pales from pure blue to RGB(240, 240, 255) in 16 steps.
         for (int32_t c = 0; c <= 255; c += 16) {
-            Tolerant([c] { frmMessage().SetBackColor(platform::RGB(c, c, 255)); });
+            Tolerant([c] { EndMessage().SetBackColor(platform::RGB(c, c, 255)); });
             Tolerant(platform::DoEvents);
             Tolerant([] { platform::Sleep(kFadeStepMilliseconds); });
         }
@@ -52,8 +52,8 @@ void WinSequence() {
 void DefeatSequence() {
     // The strip stays as it is, with its last outline.
     Tolerant([] { PlaceMessage(kDefeatShape); });
-    Tolerant([] { frmMessage().SetBackColor(platform::RGB(255, 0, 0)); });
-    Tolerant([] { frmMessage().Show(); });
+    Tolerant([] { EndMessage().SetBackColor(platform::RGB(255, 0, 0)); });
+    Tolerant([] { EndMessage().Show(); });
     Tolerant(platform::DoEvents);
     Tolerant([] {
         RedimPreserveZombi(kDefeatTableBound);

@@ -1,32 +1,32 @@
 #include "core/game_forms.h"
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "balloon/mod_RGN_pop.h"
-#include "core/frmKez.h"
-#include "core/frmMessage.h"
-#include "core/frm_TextBox.h"
-#include "core/frm_Version.h"
-#include "effects/cRGNBarn.h"
+#include "balloon/balloon.h"
+#include "balloon/balloon_centre.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
+#include "core/answer_box.h"
+#include "core/end_message.h"
+#include "core/strip.h"
+#include "core/version_box.h"
+#include "effects/burst.h"
 #include "platform/tolerant.h"
-#include "shaping/frm_RGN_Picture.h"
+#include "shaping/picture_holder.h"
 
 using platform::Tolerant;
 
 void UnloadQuestionForms() {
-    Tolerant(UnloadFrmTextBox);
-    Tolerant(UnloadFrmL);
-    Tolerant(UnloadFrmC);
-    Tolerant(UnloadFrmR);
+    Tolerant(UnloadAnswerBox);
+    Tolerant(UnloadBalloonLeft);
+    Tolerant(UnloadBalloonCentre);
+    Tolerant(UnloadBalloonRight);
 }
 
 void UnloadClosingForms() {
-    Tolerant(UnloadFrmRgnPicture);
-    Tolerant(UnloadFrmVersion);
-    Tolerant(UnloadFrmKez);
-    Tolerant(UnloadFrmMessage);
-    Tolerant([] { oBarn.RGNBarnEnd(); });
+    Tolerant(UnloadPictureHolder);
+    Tolerant(UnloadVersionBox);
+    Tolerant(UnloadStrip);
+    Tolerant(UnloadEndMessage);
+    Tolerant([] { oBurst.RGNBarnEnd(); });
 }
 
 void UnloadAllForms() {

@@ -2,8 +2,8 @@
 // and the tests. Each unload is a tolerant step; a form not loaded is skipped.
 #pragma once
 
-// The answer box, then the balloon's frmL, frmC (its answer timer goes with it)
-// and frmR: the first thing the end of play closes.
+// The answer box, then the balloon's BalloonLeft, BalloonCentre (its answer timer goes with it)
+// and BalloonRight: the first thing the end of play closes.
 void UnloadQuestionForms();
 
 // What a won game closes last, in this order: the picture holder, the version box,

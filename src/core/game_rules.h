@@ -1,5 +1,5 @@
 // The rules of play as plain functions over the game state (game_state.h). The
-// window code (mod_Zombi, frm_TextBox) calls them in the game's order and does
+// window code (the horde, the answer box) calls them in the game's order and does
 // all the showing; these change only the state and read only the screen's size,
 // its twips per pixel and the random generator.
 #pragma once

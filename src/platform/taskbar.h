@@ -17,3 +17,9 @@ inline int32_t TaskbarTopTwips() {
 }
 
 }  // namespace platform
+
+// Y of the taskbar's top edge in twips (the bottom of the primary work area).
+// The 495-twip strip placed at this Y - 495 sits directly on the taskbar.
+inline int32_t GetTaskbarTop() {
+    return platform::TaskbarTopTwips();
+}

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "balloon/pop_pictures.h"
-#include "core/frm_TextBox.h"
+#include "core/answer_box.h"
 #include "shaping/rgn_derive.h"
 #include "shaping/shape_store.h"
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "balloon/mod_RGN_pop.h"
+#include "balloon/balloon.h"
+#include "balloon/balloon_centre.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
 #include "core/game_forms.h"
 #include "platform/headless/test_view.h"
 #include "shaping/shape_test_util.h"
@@ -36,10 +36,10 @@ class Balloon : public ::testing::Test {
     void TearDown() override { ReturnFocusToAnswerBox = nullptr; }
 };
 
-// Which picture a piece shows, as an index into frmC's Picture1.
+// Which picture a piece shows, as an index into BalloonCentre's Picture1.
 int PictureIndexOf(const platform::Form& piece) {
     const platform::Picture* picture = Inspect(piece).picture;
-    const auto& holders = frmC().Picture1;
+    const auto& holders = BalloonCentre().Picture1;
     for (size_t k = 0; k < holders.size(); ++k) {
         if (holders[k].get() == picture) {
             return static_cast<int>(k);
@@ -78,9 +78,10 @@ TEST_P(BalloonSide, LiesInARowAtTheAnchorWithTheTailOnTheSpeakersSide) {
     constexpr double nAnchorX = 6000;
     ShowBalloon(kWord, nAnchorX, kBottomY, c.nSide);
 
-    const FormState left = Inspect(frmL()), centre = Inspect(frmC()), right = Inspect(frmR());
-    EXPECT_EQ(PictureIndexOf(frmL()), c.nLeftPicture);
-    EXPECT_EQ(PictureIndexOf(frmR()), c.nRightPicture);
+    const FormState left = Inspect(BalloonLeft()), centre = Inspect(BalloonCentre()),
+                    right = Inspect(BalloonRight());
+    EXPECT_EQ(PictureIndexOf(BalloonLeft()), c.nLeftPicture);
+    EXPECT_EQ(PictureIndexOf(BalloonRight()), c.nRightPicture);
     EXPECT_EQ(left.nWidth, c.nLeftWidth);
     EXPECT_EQ(right.nWidth, c.nRightWidth);
     EXPECT_EQ(centre.nWidth, kWordWidth);
@@ -98,13 +99,13 @@ TEST_P(BalloonSide, LiesInARowAtTheAnchorWithTheTailOnTheSpeakersSide) {
         EXPECT_EQ(left.nLeft, nAnchorX);
     }
     // Even the first balloon of a run stands with its bottom on the line, not at
-    // frmL's design height of 300 above it.
+    // BalloonLeft's design height of 300 above it.
     EXPECT_EQ(left.nTop, kBottomY - 270);
     EXPECT_EQ(right.nTop, left.nTop);
     EXPECT_EQ(centre.nTop, left.nTop + 10);
 
-    ExpectOnlyThePictureShows(frmL());
-    ExpectOnlyThePictureShows(frmR());
+    ExpectOnlyThePictureShows(BalloonLeft());
+    ExpectOnlyThePictureShows(BalloonRight());
     EXPECT_TRUE(left.bVisible && centre.bVisible && right.bVisible);
     EXPECT_EQ(nFocusReturns, 1);
 }
@@ -120,7 +121,7 @@ TEST_F(Balloon, PrintsTheWordOnAWhiteStripLinedTopAndBottom) {
     ShowBalloon("ダミー", 3000, kBottomY,
                 tSide::RightOfSpeaker);  // a first word, cleared by the next
     ShowBalloon(kWord, 3000, kBottomY, tSide::RightOfSpeaker);
-    const FormState centre = Inspect(frmC());
+    const FormState centre = Inspect(BalloonCentre());
     ASSERT_EQ(centre.printed.size(), 1u);
     const PrintedText& text = centre.printed[0];
     EXPECT_EQ(text.sText, kWord);
@@ -130,7 +131,7 @@ TEST_F(Balloon, PrintsTheWordOnAWhiteStripLinedTopAndBottom) {
     EXPECT_EQ(text.nColor, platform::RGB(0, 0, 0));
     EXPECT_EQ(centre.nBackColor, platform::RGB(255, 255, 255));
 
-    const LineState top = Inspect(frmC().Line1), bottom = Inspect(frmC().Line2);
+    const LineState top = Inspect(BalloonCentre().Line1), bottom = Inspect(BalloonCentre().Line2);
     EXPECT_EQ((std::array{top.nX1, top.nY1, top.nX2, top.nY2}),
               (std::array<double, 4>{0, 0, kWordWidth, 0}));
     EXPECT_EQ((std::array{bottom.nX1, bottom.nY1, bottom.nX2, bottom.nY2}),
@@ -141,38 +142,39 @@ TEST_F(Balloon, LaterBalloonsSitWithTheirBottomOnTheLineAndSwapPiecesWithTheSide
     ShowBalloon(kWord, 6000, kBottomY, tSide::RightOfSpeaker);
     ShowBalloon("一二三", 9000, kBottomY, tSide::LeftOfSpeaker);
 
-    const FormState left = Inspect(frmL()), centre = Inspect(frmC()), right = Inspect(frmR());
+    const FormState left = Inspect(BalloonLeft()), centre = Inspect(BalloonCentre()),
+                    right = Inspect(BalloonRight());
     EXPECT_EQ(left.nTop, kBottomY - 270);
     EXPECT_EQ(centre.nTop, kBottomY - 260);
-    EXPECT_EQ(PictureIndexOf(frmL()), 2);
-    EXPECT_EQ(PictureIndexOf(frmR()), 3);
+    EXPECT_EQ(PictureIndexOf(BalloonLeft()), 2);
+    EXPECT_EQ(PictureIndexOf(BalloonRight()), 3);
     EXPECT_EQ(left.nWidth, 105);
     EXPECT_EQ(right.nWidth, 120);
     EXPECT_EQ(right.nLeft + right.nWidth, 9000);
     EXPECT_EQ(centre.nWidth, 3 * 165);
-    ExpectOnlyThePictureShows(frmL());
-    ExpectOnlyThePictureShows(frmR());
+    ExpectOnlyThePictureShows(BalloonLeft());
+    ExpectOnlyThePictureShows(BalloonRight());
 
     // A side the game never passes keeps the last pieces and starts at the anchor.
     ShowBalloon(kWord, 4000, kBottomY, static_cast<tSide>(7));
-    EXPECT_EQ(PictureIndexOf(frmL()), 2);
-    EXPECT_EQ(PictureIndexOf(frmR()), 3);
-    EXPECT_EQ(Inspect(frmL()).nLeft, 4000);
+    EXPECT_EQ(PictureIndexOf(BalloonLeft()), 2);
+    EXPECT_EQ(PictureIndexOf(BalloonRight()), 3);
+    EXPECT_EQ(Inspect(BalloonLeft()).nLeft, 4000);
 }
 
 TEST_F(Balloon, StartsTheAnswerTimer) {
-    const TimerState before = Inspect(frmC().Timer1);
+    const TimerState before = Inspect(BalloonCentre().Timer1);
     EXPECT_FALSE(before.bEnabled);
     EXPECT_EQ(before.nInterval, 3500);
     ShowBalloon(kWord, 6000, kBottomY, tSide::RightOfSpeaker);
-    EXPECT_TRUE(Inspect(frmC().Timer1).bEnabled);
+    EXPECT_TRUE(Inspect(BalloonCentre().Timer1).bEnabled);
 }
 
 TEST_F(Balloon, UnloadedPiecesComeBackWithTheirDesignedLooks) {
     ShowBalloon(kWord, 6000, kBottomY, tSide::LeftOfSpeaker);
-    UnloadFrmL();
-    UnloadFrmC();
-    UnloadFrmR();
+    UnloadBalloonLeft();
+    UnloadBalloonCentre();
+    UnloadBalloonRight();
     EXPECT_TRUE(LiveForms().empty());
 
     struct tDesign {
@@ -181,9 +183,9 @@ TEST_F(Balloon, UnloadedPiecesComeBackWithTheirDesignedLooks) {
         int32_t nWidth, nHeight;
         int nPicture;
     };
-    for (const tDesign& d :
-         {tDesign{frmL(), "LEFT", 1560, 300, 0}, tDesign{frmC(), "CENTER", 5640, 600, -1},
-          tDesign{frmR(), "RIGHT", 1560, 210, 1}}) {
+    for (const tDesign& d : {tDesign{BalloonLeft(), "LEFT", 1560, 300, 0},
+                             tDesign{BalloonCentre(), "CENTER", 5640, 600, -1},
+                             tDesign{BalloonRight(), "RIGHT", 1560, 210, 1}}) {
         const FormState state = Inspect(d.form);
         EXPECT_EQ(state.sCaption, d.sCaption);
         EXPECT_EQ(state.style, platform::FormStyle::Borderless);
@@ -193,8 +195,8 @@ TEST_F(Balloon, UnloadedPiecesComeBackWithTheirDesignedLooks) {
         EXPECT_FALSE(state.outline.has_value()) << d.sCaption;
         EXPECT_EQ(PictureIndexOf(d.form), d.nPicture) << d.sCaption;
     }
-    EXPECT_TRUE(Inspect(frmC()).bAutoRedraw);
-    EXPECT_FALSE(Inspect(frmC().Timer1).bEnabled);
+    EXPECT_TRUE(Inspect(BalloonCentre()).bAutoRedraw);
+    EXPECT_FALSE(Inspect(BalloonCentre().Timer1).bEnabled);
 }
 
 // A shaping failure ends the program at once: the first balloon has parked its
@@ -208,25 +210,25 @@ TEST_F(Balloon, AWindowThatCannotBeShapedEndsTheProgramWithItsMessage) {
         EXPECT_EQ(end.code, 1);
     }
     EXPECT_EQ(MessageBoxes(), std::vector<std::string>{"ウィンドウの整形に失敗しました。"});
-    EXPECT_EQ(Inspect(frmR()).nLeft, -30000);
-    EXPECT_EQ(Inspect(frmR()).nTop, -30000);
-    EXPECT_FALSE(Inspect(frmC().Timer1).bEnabled);
-    EXPECT_FALSE(Inspect(frmL()).bVisible);
+    EXPECT_EQ(Inspect(BalloonRight()).nLeft, -30000);
+    EXPECT_EQ(Inspect(BalloonRight()).nTop, -30000);
+    EXPECT_FALSE(Inspect(BalloonCentre().Timer1).bEnabled);
+    EXPECT_FALSE(Inspect(BalloonLeft()).bVisible);
     EXPECT_EQ(nFocusReturns, 0);
 }
 
 TEST_F(Balloon, TheEmptyBlockCannotBeReadAndEndsTheProgramWithItsMessage) {
     LoadPopShapes();
     try {
-        ShapePopWindow(4, frmL());
+        ShapePopWindow(4, BalloonLeft());
         FAIL() << "the program went on";
     } catch (const ProcessEnded& end) {
         EXPECT_EQ(end.code, 1);
     }
     EXPECT_EQ(MessageBoxes(),
               std::vector<std::string>{"リージョンデータの読み込みに失敗しました。"});
-    EXPECT_FALSE(Inspect(frmL()).outline.has_value());
-    EXPECT_THROW(ShapePopWindow(5, frmL()), std::out_of_range);
+    EXPECT_FALSE(Inspect(BalloonLeft()).outline.has_value());
+    EXPECT_THROW(ShapePopWindow(5, BalloonLeft()), std::out_of_range);
 }
 
 // The pieces outlive main; closing them at exit must not trip over a window

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "balloon/mod_RGN_pop.h"
+#include "balloon/balloon.h"
 #include "balloon/pop_pictures.h"
 #include "platform/region.h"
 #include "shaping/shape_test_util.h"  // prints rectangles

@@ -2,8 +2,8 @@
 // are cut exactly to their stored blocks and sized by the shape's picture.
 #include "contract_fixture.h"
 #include "platform/form.h"
-#include "shaping/mod_RGN_Data.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shape_data.h"
+#include "shaping/shaping_ops.h"
 
 namespace {
 

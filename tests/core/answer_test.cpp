@@ -3,19 +3,19 @@
 
 #include <vector>
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "core/frmKez.h"
-#include "core/frm_TextBox.h"
+#include "balloon/balloon_centre.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
+#include "core/answer_box.h"
+#include "core/game_loop.h"
 #include "core/game_rules.h"
 #include "core/game_state.h"
-#include "core/mod_Main.h"
-#include "core/mod_Zombi.h"
-#include "effects/cRGNBarn.h"
+#include "core/horde.h"
+#include "core/strip.h"
+#include "effects/burst.h"
 #include "game_fixture.h"
 #include "platform/clock.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shaping_ops.h"
 
 class Answer : public GameFixture {
   protected:
@@ -32,15 +32,15 @@ class Answer : public GameFixture {
         headless::QueueKeyDown(Text1(), platform::vbKeyReturn, nShift);
         platform::DoEvents();
     }
-    static platform::TextBox& Text1() { return frm_TextBox().Text1; }
+    static platform::TextBox& Text1() { return AnswerBox().Text1; }
 };
 
 TEST_F(Answer, TheAnswerBoxIsTheSplashCentredOneBalloonAboveTheStrip) {
-    const headless::FormState box = headless::Inspect(frm_TextBox());
+    const headless::FormState box = headless::Inspect(AnswerBox());
     EXPECT_EQ(box.nWidth, 1650);
     EXPECT_EQ(box.nHeight, 705);
     EXPECT_EQ(box.nLeft, (kScreenWidth - 1650) / 2);
-    EXPECT_EQ(box.nTop, kStripTop - 705 - 300) << "frmL still has its design height";
+    EXPECT_EQ(box.nTop, kStripTop - 705 - 300) << "BalloonLeft still has its design height";
     EXPECT_EQ(box.nBackColor, platform::RGB(255, 0, 0));
     ASSERT_TRUE(box.outline);
     EXPECT_EQ(*box.outline, MakeShapeRgn(24).Rects());
@@ -72,8 +72,8 @@ TEST_P(AnswerTyped, EnterJudgesTheTrimmedTextAgainstTheWord) {
     EXPECT_EQ(bAnswered, c.bRight) << c.sWhat;
     EXPECT_EQ(Zombi[1].Blast, c.bRight) << c.sWhat;
     EXPECT_EQ(nSpeaker, c.bRight ? -1 : 1) << c.sWhat;
-    EXPECT_EQ(headless::Inspect(frmC()).bVisible, !c.bRight) << c.sWhat;
-    EXPECT_EQ(headless::Inspect(frmC().Timer1).bEnabled, !c.bRight) << c.sWhat;
+    EXPECT_EQ(headless::Inspect(BalloonCentre()).bVisible, !c.bRight) << c.sWhat;
+    EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).bEnabled, !c.bRight) << c.sWhat;
     EXPECT_EQ(headless::Inspect(Text1()).sText, "") << "emptied after every Enter";
 }
 
@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Answer, ARightAnswerHidesTheBalloonAndStripAndStartsTheBurstAtTheFigure) {
     Submit(sWord);
     EXPECT_TRUE(sWord.empty());
-    for (const platform::Form* piece :
-         {static_cast<platform::Form*>(&frmL()), static_cast<platform::Form*>(&frmC()),
-          static_cast<platform::Form*>(&frmR())}) {
+    for (const platform::Form* piece : {static_cast<platform::Form*>(&BalloonLeft()),
+                                        static_cast<platform::Form*>(&BalloonCentre()),
+                                        static_cast<platform::Form*>(&BalloonRight())}) {
         EXPECT_FALSE(headless::Inspect(*piece).bVisible);
     }
-    EXPECT_FALSE(headless::Inspect(frmKez()).bVisible);
+    EXPECT_FALSE(headless::Inspect(Strip()).bVisible);
     const auto bursts = headless::FormsCaptioned("Form2");
     ASSERT_EQ(bursts.size(), 1u);
     // The first frame puts every square on the burst point: X + 240, strip top + 247.
@@ -124,11 +124,11 @@ TEST_F(Answer, TheBurstOfARightAnswerHasFiftyRedSparklingSlotsAllTheWayRound) {
     }
     headless::ScriptRandom(draws);
     Submit(sWord);
-    ASSERT_EQ(oBarn.SparkCount(), 50);
+    ASSERT_EQ(oBurst.SparkCount(), 50);
     // From 0 to 360 degrees in steps of 360 \ 50 + 1 = 8: 46 particles, the last at 360.
     for (int32_t nSlot = 1; nSlot <= 50; ++nSlot) {
         SCOPED_TRACE(nSlot);
-        const tSpark& spark = oBarn.Spark(nSlot);
+        const tSpark& spark = oBurst.Spark(nSlot);
         ASSERT_EQ(spark.InUse, nSlot <= 46);
         if (spark.InUse) {
             EXPECT_EQ(spark.Angle, 8 * (nSlot - 1));
@@ -188,12 +188,12 @@ TEST_F(Answer, EnterWithNobodySpeakingOnlyEmptiesTheBox) {
 TEST_F(Answer, ATimeoutEndsTheTurnAndBringsTheNextSlotIntoPlay) {
     headless::QueueTyping(Text1(), "途中");
     platform::DoEvents();
-    const uint32_t nDue = headless::Inspect(frmC().Timer1).nDueAt;
+    const uint32_t nDue = headless::Inspect(BalloonCentre().Timer1).nDueAt;
     headless::SetClock(nDue);
     platform::DoEvents();
     EXPECT_EQ(nSpeaker, -1);
-    EXPECT_FALSE(headless::Inspect(frmC().Timer1).bEnabled);
-    EXPECT_FALSE(headless::Inspect(frmL()).bVisible);
+    EXPECT_FALSE(headless::Inspect(BalloonCentre().Timer1).bEnabled);
+    EXPECT_FALSE(headless::Inspect(BalloonLeft()).bVisible);
     EXPECT_EQ(nZombiCount, 5);
     EXPECT_TRUE(Zombi[5].Alive);
     EXPECT_EQ(Zombi[5].Depth, 495);

@@ -6,16 +6,16 @@
 #include <tuple>
 #include <vector>
 
-#include "balloon/frmC.h"
+#include "balloon/balloon_centre.h"
+#include "core/answer_box.h"
+#include "core/end_message.h"
 #include "core/end_of_game.h"
-#include "core/frmKez.h"
-#include "core/frmMessage.h"
-#include "core/frm_TextBox.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/mod_Main.h"
-#include "core/mod_Zombi.h"
+#include "core/horde.h"
+#include "core/strip.h"
 #include "game_fixture.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shaping_ops.h"
 
 class EndOfGameTest : public GameFixture {};
 
@@ -25,7 +25,7 @@ TEST_F(EndOfGameTest, TheDefeatMessageStandsCentredOnTheStripsTopEdge) {
     bQuit = true;  // End chosen during play: no lingering
     headless::ScriptRandom({});
     EndOfGame();
-    const headless::FormState message = headless::Inspect(frmMessage());
+    const headless::FormState message = headless::Inspect(EndMessage());
     EXPECT_EQ(message.nLeft, 5842) << "((15360 - 3675) rounded) \\ 2";
     EXPECT_EQ(message.nTop, kStripTop - 645);
     EXPECT_EQ(message.nWidth, 3675);
@@ -34,7 +34,7 @@ TEST_F(EndOfGameTest, TheDefeatMessageStandsCentredOnTheStripsTopEdge) {
     EXPECT_EQ(message.nBackColor, platform::RGB(255, 0, 0));
     ASSERT_TRUE(message.outline);
     EXPECT_EQ(*message.outline, MakeShapeRgn(25).Rects());
-    EXPECT_FALSE(IsFrmTextBoxLoaded()) << "the answer box is closed first";
+    EXPECT_FALSE(IsAnswerBoxLoaded()) << "the answer box is closed first";
 }
 
 TEST_F(EndOfGameTest, TheDefeatGrowsTheTableToTwentyWithTenRisingNewcomers) {
@@ -66,8 +66,8 @@ TEST_F(EndOfGameTest, TheWinShowsShape26BlueThenPalesInSixteenPausesAndCloses) {
     bool bStripVisible = true;
     OnEveryYield([&] {
         if (!shown) {
-            shown = headless::Inspect(frmMessage());  // the yield right after showing it
-            bStripVisible = headless::Inspect(frmKez()).bVisible;
+            shown = headless::Inspect(EndMessage());  // the yield right after showing it
+            bStripVisible = headless::Inspect(Strip()).bVisible;
         }
     });
     EndOfGame();
@@ -83,7 +83,7 @@ TEST_F(EndOfGameTest, TheWinShowsShape26BlueThenPalesInSixteenPausesAndCloses) {
     pauses.insert(pauses.end(), 16, 200);
     EXPECT_EQ(headless::SleepLog(), pauses);
     EXPECT_TRUE(bQuit);
-    EXPECT_FALSE(IsFrmKezLoaded()) << "the windows close after the fade";
+    EXPECT_FALSE(IsStripLoaded()) << "the windows close after the fade";
 }
 
 // After the play loop every step is tolerant: one that fails is abandoned, the
@@ -95,12 +95,12 @@ TEST_F(EndOfGameTest, AFailingEndStepIsSkippedAndTheProgramStillEndsWithStatusZe
             ++nFailed;
             throw std::runtime_error("the window system failed");
         }
-        headless::QueueMenuChoice(&frmKez().mend);
-        headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+        headless::QueueMenuChoice(&Strip().mend);
+        headless::QueueMouseDown(Strip(), platform::vbRightButton);
     });
     EXPECT_EQ(RunMain(), 0);
     EXPECT_EQ(nFailed, 1) << "the yield after the defeat message is shown";
-    EXPECT_TRUE(headless::Inspect(frmMessage()).bVisible);
+    EXPECT_TRUE(headless::Inspect(EndMessage()).bVisible);
     EXPECT_EQ(ZombiUBound(), 20) << "the step after the failing one ran";
 }
 
@@ -108,8 +108,8 @@ TEST_F(EndOfGameTest, EndDuringPlayEndsWithoutLingering) {
     int nFrames = 0;
     OnEveryYield([&] {
         if (++nFrames == 30) {
-            headless::QueueMenuChoice(&frmKez().mend);
-            headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+            headless::QueueMenuChoice(&Strip().mend);
+            headless::QueueMouseDown(Strip(), platform::vbRightButton);
         }
     });
     EXPECT_EQ(RunMain(), 0);
@@ -174,18 +174,18 @@ TEST_P(EndingFrame, ChoosesNoSpeakerOnceTheGameIsOver) {
         ChooseSpeaker();
         ASSERT_EQ(nSpeaker, 1);
         nZombiCount = 10;
-        headless::SetClock(headless::Inspect(frmC().Timer1).nDueAt);
+        headless::SetClock(headless::Inspect(BalloonCentre().Timer1).nDueAt);
     } else {
-        headless::QueueMenuChoice(&frmKez().mend);
-        headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+        headless::QueueMenuChoice(&Strip().mend);
+        headless::QueueMouseDown(Strip(), platform::vbRightButton);
     }
-    const int64_t nShowsBefore = headless::Inspect(frmC()).nShowCount;
+    const int64_t nShowsBefore = headless::Inspect(BalloonCentre()).nShowCount;
     Frame();
     ASSERT_TRUE(bGameOver);
     EXPECT_EQ(nSpeaker, -1);
-    EXPECT_EQ(headless::Inspect(frmC()).nShowCount, nShowsBefore) << "a balloon was shown";
-    EXPECT_FALSE(headless::Inspect(frmC()).bVisible);
-    EXPECT_FALSE(headless::Inspect(frmC().Timer1).bEnabled);
+    EXPECT_EQ(headless::Inspect(BalloonCentre()).nShowCount, nShowsBefore) << "a balloon was shown";
+    EXPECT_FALSE(headless::Inspect(BalloonCentre()).bVisible);
+    EXPECT_FALSE(headless::Inspect(BalloonCentre().Timer1).bEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndingFrame,

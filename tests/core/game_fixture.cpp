@@ -1,8 +1,8 @@
 #include "game_fixture.h"
 
 #include "core/game_forms.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/mod_Main.h"
 
 void GameFixture::SetUp() {
     UnloadAllForms();

@@ -6,18 +6,18 @@
 #include <string>
 #include <tuple>
 
-#include "balloon/frmC.h"
-#include "core/frmKez.h"
-#include "core/frm_TextBox.h"
-#include "core/frm_Version.h"
+#include "balloon/balloon_centre.h"
+#include "core/answer_box.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/menu_commands.h"
-#include "core/mod_Main.h"
-#include "core/mod_Zombi.h"
+#include "core/horde.h"
+#include "core/menu.h"
+#include "core/strip.h"
 #include "core/version.h"
+#include "core/version_box.h"
 #include "game_fixture.h"
 #include "platform/clock.h"
-#include "shaping/frm_RGN_Picture.h"
+#include "shaping/picture_holder.h"
 
 class Menu : public GameFixture {
   protected:
@@ -34,7 +34,7 @@ class Menu : public GameFixture {
         int nChecked = -1;
         int nMarks = 0;
         for (int i = 0; i < 3; ++i) {
-            if (frmKez().mlev[i].Checked()) {
+            if (Strip().mlev[i].Checked()) {
                 nChecked = i;
                 ++nMarks;
             }
@@ -44,7 +44,7 @@ class Menu : public GameFixture {
 };
 
 TEST_F(Menu, HasTheGamesEntriesUnderAHiddenRoot) {
-    tFrmKez& strip = frmKez();
+    tStrip& strip = Strip();
     EXPECT_FALSE(strip.mpop.Visible());
     std::vector<std::string> captions;
     for (const platform::MenuItem* entry : strip.mpop.Children()) {
@@ -57,19 +57,19 @@ TEST_F(Menu, HasTheGamesEntriesUnderAHiddenRoot) {
     }
     EXPECT_EQ(levels, (std::vector<std::string>{"易しい", "普通", "難しい"}));
     EXPECT_EQ(CheckedIndex(), 1) << "a run starts at normal";
-    EXPECT_EQ(headless::Inspect(frmC().Timer1).nInterval, 3500);
+    EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).nInterval, 3500);
 }
 
 TEST_F(Menu, OnlyTheRightButtonOpensItOnTheStripAndOnTheAnswerBox) {
     const int64_t nOpened = headless::PopupMenuCount();
     for (int32_t nButton : {platform::vbLeftButton, platform::vbMiddleButton}) {
-        headless::QueueMouseDown(frmKez(), nButton);
-        headless::QueueMouseDown(frm_TextBox(), nButton);
+        headless::QueueMouseDown(Strip(), nButton);
+        headless::QueueMouseDown(AnswerBox(), nButton);
     }
     platform::DoEvents();
     EXPECT_EQ(headless::PopupMenuCount(), nOpened);
-    headless::QueueMouseDown(frmKez(), platform::vbRightButton);
-    headless::QueueMouseDown(frm_TextBox(), platform::vbRightButton);
+    headless::QueueMouseDown(Strip(), platform::vbRightButton);
+    headless::QueueMouseDown(AnswerBox(), platform::vbRightButton);
     platform::DoEvents();
     EXPECT_EQ(headless::PopupMenuCount(), nOpened + 2);
 }
@@ -80,9 +80,9 @@ TEST_F(Menu, DifficultyMovesTheOneCheckMarkAndSetsTheInterval) {
         int32_t nInterval;
     };
     for (const Case& c : {Case{0, 5000}, Case{2, 3000}, Case{2, 3000}, Case{1, 3500}}) {
-        Choose(frmKez().mlev[c.nIndex], frmKez());
+        Choose(Strip().mlev[c.nIndex], Strip());
         EXPECT_EQ(CheckedIndex(), c.nIndex);
-        EXPECT_EQ(headless::Inspect(frmC().Timer1).nInterval, c.nInterval);
+        EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).nInterval, c.nInterval);
     }
 }
 
@@ -91,9 +91,9 @@ TEST_F(Menu, ADifficultyChosenMidTurnCountsFromTheNextBalloon) {
     headless::SetClock(1000);
     ChooseSpeaker();
     ASSERT_EQ(nSpeaker, 1);
-    EXPECT_EQ(headless::Inspect(frmC().Timer1).nDueAt, 1000u + 3500u);
-    Choose(frmKez().mlev[2], frm_TextBox());
-    EXPECT_EQ(headless::Inspect(frmC().Timer1).nDueAt, 1000u + 3500u)
+    EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).nDueAt, 1000u + 3500u);
+    Choose(Strip().mlev[2], AnswerBox());
+    EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).nDueAt, 1000u + 3500u)
         << "the running countdown finishes as it began";
     headless::SetClock(4499);
     platform::DoEvents();
@@ -104,39 +104,38 @@ TEST_F(Menu, ADifficultyChosenMidTurnCountsFromTheNextBalloon) {
     headless::SetClock(9000);
     ChooseSpeaker();
     ASSERT_EQ(nSpeaker, 1);
-    EXPECT_EQ(headless::Inspect(frmC().Timer1).nDueAt, 9000u + 3000u);
+    EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).nDueAt, 9000u + 3000u);
 }
 
 TEST_F(Menu, TheVersionBoxIsOneAtATimeAndOkUnloadsIt) {
-    Choose(frmKez().mver, frmKez());
-    Choose(frmKez().mver, frmKez());
-    ASSERT_TRUE(IsFrmVersionLoaded());
+    Choose(Strip().mver, Strip());
+    Choose(Strip().mver, Strip());
+    ASSERT_TRUE(IsVersionBoxLoaded());
     const auto boxes = headless::FormsCaptioned("バージョン情報");
     int nShown = 0;
     for (const platform::Form* box : boxes) {
         nShown += headless::Inspect(*box).bVisible;
     }
     EXPECT_EQ(nShown, 1);
-    const headless::FormState box = headless::Inspect(frm_Version());
+    const headless::FormState box = headless::Inspect(VersionBox());
     EXPECT_EQ(box.style, platform::FormStyle::FixedDialog);
     EXPECT_EQ(box.nWidth, 3945);
     EXPECT_EQ(box.nHeight, 1125);
     EXPECT_EQ(box.nLeft, 5708) << "centred: (15360 - 3945) / 2, rounded";
-    EXPECT_EQ(headless::Inspect(frm_Version().Label3).sCaption, "Sorvenna");
-    EXPECT_EQ(headless::Inspect(frm_Version().Label2_1).sCaption,
-              std::string("Version ") + sVersion)
+    EXPECT_EQ(headless::Inspect(VersionBox().Label3).sCaption, "Sorvenna");
+    EXPECT_EQ(headless::Inspect(VersionBox().Label2_1).sCaption, std::string("Version ") + sVersion)
         << "the project's own version";
 
-    headless::QueueClick(frm_Version().Command1);
+    headless::QueueClick(VersionBox().Command1);
     platform::DoEvents();
-    EXPECT_FALSE(IsFrmVersionLoaded());
-    Choose(frmKez().mver, frmKez());
-    EXPECT_TRUE(IsFrmVersionLoaded()) << "the next click creates it anew";
+    EXPECT_FALSE(IsVersionBoxLoaded());
+    Choose(Strip().mver, Strip());
+    EXPECT_TRUE(IsVersionBoxLoaded()) << "the next click creates it anew";
 }
 
 TEST_F(Menu, TheVersionBoxLaysOutItsControlsAsDesigned) {
-    Choose(frmKez().mver, frmKez());
-    const tFrmVersion& box = frm_Version();
+    Choose(Strip().mver, Strip());
+    const tVersionBox& box = VersionBox();
 
     struct Place {
         const char* sControl;
@@ -197,7 +196,7 @@ TEST_F(Menu, TheVersionBoxLaysOutItsControlsAsDesigned) {
 }
 
 TEST_F(Menu, EndSetsGameOverAndQuit) {
-    Choose(frmKez().mend, frm_TextBox());
+    Choose(Strip().mend, AnswerBox());
     EXPECT_TRUE(bGameOver);
     EXPECT_TRUE(bQuit);
 }

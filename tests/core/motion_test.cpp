@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/frmKez.h"
 #include "core/game_rules.h"
 #include "core/game_state.h"
-#include "core/mod_Zombi.h"
-#include "effects/cRGNBarn.h"
+#include "core/horde.h"
+#include "core/strip.h"
+#include "effects/burst.h"
 #include "game_fixture.h"
 #include "platform/region.h"
-#include "shaping/mod_RGN_Data.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shape_data.h"
+#include "shaping/shaping_ops.h"
 
 class Motion : public GameFixture {
   protected:
@@ -38,7 +38,7 @@ class Motion : public GameFixture {
     }
 
     static std::vector<platform::RECT> Outline() {
-        return headless::Inspect(frmKez()).outline.value_or(std::vector<platform::RECT>{});
+        return headless::Inspect(Strip()).outline.value_or(std::vector<platform::RECT>{});
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(Motion, TheFirstRisingFrameDrawsTheFigure32PixelsDown) {
     Only(3000, 495, 4, 0);
     MoveZombies();
     EXPECT_EQ(Outline(), FigureAt(4, 200, 32));
-    EXPECT_TRUE(headless::Inspect(frmKez()).bVisible) << "shown with its first outline";
+    EXPECT_TRUE(headless::Inspect(Strip()).bVisible) << "shown with its first outline";
 }
 
 TEST_F(Motion, AWalkingCycleShowsTwelveOutlinesAndStepsFourPixelsBeforeOutlineZero) {
@@ -152,14 +152,13 @@ TEST_F(Motion, TheEndOfAnExplosionPlacesTheZombieAfreshAndTakesALife) {
     z.Blast = true;
     z.Lives = 1;
     bAnswered = true;
-    oBarn.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+    oBurst.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
     int nFrames = 0;
     while (z.Blast && nFrames < 100) {
         MoveZombies();
         ++nFrames;
         if (z.Blast) {
-            EXPECT_FALSE(headless::Inspect(frmKez()).outline)
-                << "an exploding zombie draws nothing";
+            EXPECT_FALSE(headless::Inspect(Strip()).outline) << "an exploding zombie draws nothing";
         }
     }
     ASSERT_FALSE(z.Blast);
@@ -200,8 +199,8 @@ TEST_F(Motion, TheLastZombiesThirdExplosionWinsTheGame) {
     z.Blast = true;
     z.Lives = 0;
     bAnswered = true;
-    frmKez().Show();
-    oBarn.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+    Strip().Show();
+    oBurst.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
     for (int nFrame = 0; nFrame < 100 && !bGameOver; ++nFrame) {
         MoveZombies();
     }
@@ -209,21 +208,21 @@ TEST_F(Motion, TheLastZombiesThirdExplosionWinsTheGame) {
     EXPECT_EQ(z.Lives, 0);
     EXPECT_TRUE(bWin);
     EXPECT_TRUE(bGameOver);
-    EXPECT_FALSE(headless::Inspect(frmKez()).bVisible);
+    EXPECT_FALSE(headless::Inspect(Strip()).bVisible);
 }
 
 TEST_F(Motion, TheStripHiddenByAHitReturnsWithTheFirstFigureAfterTheBurst) {
     tZombi& z = Only(3000, 0, 4, 0);
     z.Blast = true;
     bAnswered = true;
-    oBarn.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
-    frmKez().Hide();
+    oBurst.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+    Strip().Hide();
     while (z.Blast) {
         MoveZombies();
-        EXPECT_FALSE(headless::Inspect(frmKez()).bVisible);
+        EXPECT_FALSE(headless::Inspect(Strip()).bVisible);
     }
     MoveZombies();  // climbing out again at Depth 495
-    EXPECT_TRUE(headless::Inspect(frmKez()).bVisible);
+    EXPECT_TRUE(headless::Inspect(Strip()).bVisible);
 }
 
 // A frame in which a burst plays yields once, with the burst's and the strip's
@@ -242,15 +241,15 @@ TEST_F(Motion, ABurstsFrameYieldsOnceAfterBothOutlinesAreSet) {
             Zombi[2] = tZombi{9000, 0, false, 4, 1, true, 2};
         }
         bAnswered = true;
-        oBarn.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
-        const int64_t nStripOutlinesBefore = headless::Inspect(frmKez()).nOutlineCount;
+        oBurst.RGNBarnInit(3240, kStripTop + 247.0, 50, platform::RGB(255, 0, 0), -3, 0, 360);
+        const int64_t nStripOutlinesBefore = headless::Inspect(Strip()).nOutlineCount;
         int64_t nFrames = 0;
         std::vector<std::pair<int64_t, int64_t>> outlinesAtYield;  // burst's, strip's
         OnEveryYield([&] {
-            const frmRGNCommon* canvas = oBarn.Canvas();
+            const tBurstWindow* canvas = oBurst.Canvas();
             outlinesAtYield.emplace_back(
                 canvas ? headless::Inspect(*canvas).nOutlineCount : -1,
-                headless::Inspect(frmKez()).nOutlineCount - nStripOutlinesBefore);
+                headless::Inspect(Strip()).nOutlineCount - nStripOutlinesBefore);
         });
         while (Zombi[1].Blast) {
             ASSERT_LT(nFrames, 64);

@@ -1,13 +1,13 @@
 // The balloon keeps beside its speaker as it walks, and jumps with it at the edges.
 #include <gtest/gtest.h>
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "core/frmKez.h"
+#include "balloon/balloon_centre.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
 #include "core/game_state.h"
-#include "core/mod_Sub.h"
-#include "core/mod_Zombi.h"
+#include "core/horde.h"
+#include "core/speaker_balloon.h"
+#include "core/strip.h"
 #include "game_fixture.h"
 
 class PlaceBalloonTest : public GameFixture {
@@ -17,13 +17,15 @@ class PlaceBalloonTest : public GameFixture {
         Zombi.assign(11, tZombi{});
         nZombiCount = 1;
         nBalloonWidth = 1440;
-        frmKez().Move(0, kStripTop, kScreenWidth, 495);
+        Strip().Move(0, kStripTop, kScreenWidth, 495);
     }
     struct Lefts {
         int32_t nL, nC, nR;
         friend bool operator==(const Lefts&, const Lefts&) = default;
     };
-    static Lefts Now() { return {frmL().Left(), frmC().Left(), frmR().Left()}; }
+    static Lefts Now() {
+        return {BalloonLeft().Left(), BalloonCentre().Left(), BalloonRight().Left()};
+    }
 };
 
 // A speaker on either side of its balloon, in the middle of the strip and at
@@ -68,12 +70,12 @@ TEST_P(PlaceBalloonFollowing, FollowsTheSpeakerOnItsWalkingSideEdgeToEdge) {
     Zombi[1].X = c.nNewX;
     PlaceBalloon();
     const Lefts now = Now();
-    EXPECT_EQ(now.nC, now.nL + frmL().Width());
-    EXPECT_EQ(now.nR, now.nC + frmC().Width());
+    EXPECT_EQ(now.nC, now.nL + BalloonLeft().Width());
+    EXPECT_EQ(now.nR, now.nC + BalloonCentre().Width());
     if (c.nDir == 0) {
         EXPECT_EQ(now.nL, c.nNewX + 480) << "starts at the figure's right edge";
     } else {
-        EXPECT_EQ(now.nR + frmR().Width(), c.nNewX) << "ends at the figure's left edge";
+        EXPECT_EQ(now.nR + BalloonRight().Width(), c.nNewX) << "ends at the figure's left edge";
     }
 }
 

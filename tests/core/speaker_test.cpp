@@ -1,12 +1,12 @@
 // Who speaks: the lowest-numbered standing zombie with room for its balloon.
 #include <gtest/gtest.h>
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "core/frmKez.h"
+#include "balloon/balloon_centre.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
 #include "core/game_state.h"
-#include "core/mod_Zombi.h"
+#include "core/horde.h"
+#include "core/strip.h"
 #include "game_fixture.h"
 
 class Speaker : public GameFixture {
@@ -15,7 +15,7 @@ class Speaker : public GameFixture {
         GameFixture::SetUp();
         Zombi.assign(11, tZombi{});
         nBalloonWidth = 1440;
-        frmKez().Move(0, kStripTop, kScreenWidth, 495);
+        Strip().Move(0, kStripTop, kScreenWidth, 495);
     }
     void Put(int32_t i, int32_t nX, int32_t nDepth, int32_t nDir, bool bAlive = true) {
         Zombi[i] = tZombi{nX, nDepth, false, 0, nDir, bAlive, 2};
@@ -61,7 +61,7 @@ TEST_F(Speaker, TheLowestQualifyingSlotSpeaksAndItsBalloonAnchorsOnItsWalkingSid
     EXPECT_EQ(nSpeaker, 3);
     EXPECT_EQ(sWord.size(), 6u) << "two kanji in UTF-8";
     // The right end piece of the balloon ends at the speaker's left edge.
-    EXPECT_TRUE(headless::Inspect(frmL()).bVisible);
+    EXPECT_TRUE(headless::Inspect(BalloonLeft()).bVisible);
 }
 
 // One zombie alone on the strip, walking each way.
@@ -78,9 +78,9 @@ TEST_P(SpeakerWalking, TheBalloonSitsOnTheStripsTopEdgeBesideTheSpeaker) {
         nSpeaker = -1;  // the previous turn is over
         ChooseSpeaker();
         ASSERT_EQ(nSpeaker, 1);
-        const headless::FormState left = headless::Inspect(frmL());
-        const headless::FormState centre = headless::Inspect(frmC());
-        const headless::FormState right = headless::Inspect(frmR());
+        const headless::FormState left = headless::Inspect(BalloonLeft());
+        const headless::FormState centre = headless::Inspect(BalloonCentre());
+        const headless::FormState right = headless::Inspect(BalloonRight());
         EXPECT_EQ(left.nTop, kStripTop - 270);
         EXPECT_EQ(right.nTop, kStripTop - 270);
         EXPECT_EQ(centre.nTop, kStripTop - 270 + 10);

@@ -5,12 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "core/frmKez.h"
-#include "core/frm_TextBox.h"
+#include "core/answer_box.h"
+#include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/mod_Main.h"
-#include "core/mod_Sub.h"
+#include "core/strip.h"
 #include "game_fixture.h"
+#include "platform/taskbar.h"
 
 class StartUp : public GameFixture {};
 
@@ -87,7 +87,7 @@ TEST_F(StartUpTwice, SeedsTheGeneratorFromTheClockBeforeTheFirstDraw) {
 
 TEST_F(StartUp, PlacesTheHiddenStripOnTheTaskbarAndShowsTheEmptyAnswerBox) {
     InitGame();
-    const headless::FormState strip = headless::Inspect(frmKez());
+    const headless::FormState strip = headless::Inspect(Strip());
     EXPECT_EQ(strip.nLeft, 0);
     EXPECT_EQ(strip.nTop, kStripTop);
     EXPECT_EQ(strip.nWidth, kScreenWidth);
@@ -95,8 +95,8 @@ TEST_F(StartUp, PlacesTheHiddenStripOnTheTaskbarAndShowsTheEmptyAnswerBox) {
     EXPECT_FALSE(strip.bVisible) << "hidden until the first frame gives it an outline";
     EXPECT_EQ(strip.nBackColor, platform::RGB(192, 0, 0));
 
-    const headless::TextBoxState text = headless::Inspect(frm_TextBox().Text1);
-    EXPECT_TRUE(headless::Inspect(frm_TextBox()).bVisible);
+    const headless::TextBoxState text = headless::Inspect(AnswerBox().Text1);
+    EXPECT_TRUE(headless::Inspect(AnswerBox()).bVisible);
     EXPECT_EQ(text.sText, "");
     EXPECT_TRUE(text.bFocus);
     EXPECT_EQ(nBalloonWidth, 8 * 180) << "eight full-width @ in the strip's 9-point font";
@@ -115,8 +115,8 @@ class StartUpCommandLine : public GameFixture,
 TEST_P(StartUpCommandLine, TheCommandLineTurnsOnTheAnyAnswerMode) {
     const tCommandLine& c = GetParam();
     OnEveryYield([] {
-        headless::QueueMenuChoice(&frmKez().mend);
-        headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+        headless::QueueMenuChoice(&Strip().mend);
+        headless::QueueMouseDown(Strip(), platform::vbRightButton);
     });
     EXPECT_EQ(RunMain(c.sCommandLine), 0);
     EXPECT_EQ(bAnyAnswer, c.bExpected) << '"' << c.sCommandLine << '"';
@@ -195,5 +195,5 @@ TEST_F(StartUp, AnUnexpectedFailureDuringPlayIsReportedAndEndsWithStatusOne) {
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
     EXPECT_NE(headless::MessageBoxes().front().find("the frame broke"), std::string::npos)
         << "the report names the failure";
-    EXPECT_TRUE(IsFrmTextBoxLoaded()) << "no end-of-game step ran: the answer box was not closed";
+    EXPECT_TRUE(IsAnswerBoxLoaded()) << "no end-of-game step ran: the answer box was not closed";
 }

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "balloon/frmC.h"
-#include "core/frmKez.h"
-#include "core/frmMessage.h"
-#include "core/frm_TextBox.h"
+#include "balloon/balloon_centre.h"
+#include "core/answer_box.h"
+#include "core/end_message.h"
 #include "core/game_state.h"
+#include "core/strip.h"
 #include "game_fixture.h"
 
 class WholeGame : public GameFixture {};
@@ -44,19 +44,19 @@ TEST_F(WholeGame, TypingEveryWordRightWinsAfterTwelveBursts) {
             if (nWonAt == 0) {
                 nWonAt = headless::Clock();
             }
-            const platform::Color nColor = headless::Inspect(frmMessage()).nBackColor;
+            const platform::Color nColor = headless::Inspect(EndMessage()).nBackColor;
             if (fade.empty() || fade.back() != nColor) {
                 fade.push_back(nColor);
             }
             return;
         }
         // Read the word off the balloon, as the player does, and type it.
-        if (nSpeaker != -1 && headless::Inspect(frmC()).bVisible &&
-            headless::Inspect(frm_TextBox().Text1).sText.empty()) {
-            const auto printed = headless::Inspect(frmC()).printed;
+        if (nSpeaker != -1 && headless::Inspect(BalloonCentre()).bVisible &&
+            headless::Inspect(AnswerBox().Text1).sText.empty()) {
+            const auto printed = headless::Inspect(BalloonCentre()).printed;
             ASSERT_EQ(printed.size(), 1u);
-            headless::QueueTyping(frm_TextBox().Text1, printed.front().sText);
-            headless::QueueKeyDown(frm_TextBox().Text1, platform::vbKeyReturn);
+            headless::QueueTyping(AnswerBox().Text1, printed.front().sText);
+            headless::QueueKeyDown(AnswerBox().Text1, platform::vbKeyReturn);
         }
     });
     headless::SetClock(5000);
@@ -74,7 +74,7 @@ TEST_F(WholeGame, TypingEveryWordRightWinsAfterTwelveBursts) {
     const uint32_t nEndedAfter = headless::Clock() - nWonAt;
     EXPECT_GE(nEndedAfter, 6200u);
     EXPECT_LE(nEndedAfter, 6300u);
-    EXPECT_FALSE(IsFrmKezLoaded()) << "every window closed";
+    EXPECT_FALSE(IsStripLoaded()) << "every window closed";
     EXPECT_TRUE(headless::FormsCaptioned("Form2").empty());
 }
 
@@ -89,12 +89,12 @@ TEST_F(WholeGame, SevenTimeoutsLoseAndTheHordeGrowsToTwentyUntilEnd) {
             nLastCount = nZombiCount;
         }
         if (bGameOver && ZombiUBound() == 20) {
-            const headless::FormState message = headless::Inspect(frmMessage());
+            const headless::FormState message = headless::Inspect(EndMessage());
             bMessageShown = message.bVisible && message.nBackColor == platform::RGB(255, 0, 0);
             // Let the ten newcomers climb out, then choose End from a figure's menu.
             if (++nLingerPasses == 400) {
-                headless::QueueMenuChoice(&frmKez().mend);
-                headless::QueueMouseDown(frmKez(), platform::vbRightButton);
+                headless::QueueMenuChoice(&Strip().mend);
+                headless::QueueMouseDown(Strip(), platform::vbRightButton);
             }
         }
     });

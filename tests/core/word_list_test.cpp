@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/mod_Talk.h"
+#include "core/words.h"
 #include "platform/headless/test_view.h"
 
 namespace headless = platform::headless;

@@ -37,7 +37,7 @@
 #include <limits>
 #include <string>
 
-#include "core/mod_Talk.h"
+#include "core/words.h"
 #include "x_probe.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "effects/cRGNBarn.h"
+#include "effects/burst.h"
 #include "platform/color.h"
 #include "platform/headless/test_view.h"
 
@@ -37,7 +37,7 @@ inline std::vector<float> SparkDraws(int nParticles, float r1, float r2, float r
 
 class Burst : public ::testing::Test {
   protected:
-    cRGNBarn burst;
+    tBurst burst;
 
     void SetUp() override { Reset(); }
 

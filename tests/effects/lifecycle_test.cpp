@@ -43,7 +43,7 @@ TEST_F(Burst, EndedMidwayTheParticlesRunOutWithoutAWindow) {
 TEST_F(Burst, EveryBurstHasANewWindowAndTheOldOneIsGone) {
     StartGameBurst();
     ASSERT_TRUE(burst.RGNBarnMove(true));
-    const frmRGNCommon* first = burst.Canvas();
+    const tBurstWindow* first = burst.Canvas();
     StartGameBurst();
     ASSERT_EQ(FormsCaptioned("Form2").size(), 1u);
     EXPECT_NE(burst.Canvas(), first);
@@ -54,7 +54,7 @@ TEST_F(Burst, EveryBurstHasANewWindowAndTheOldOneIsGone) {
 
 TEST_F(Burst, DestroyingTheObjectClosesItsWindow) {
     {
-        cRGNBarn other;
+        tBurst other;
         other.RGNBarnInit(kCentreX, kCentreY, 50, kRed, -3, 0, 360);
         ASSERT_TRUE(other.RGNBarnMove(true));
         ASSERT_TRUE(Window());
@@ -104,8 +104,8 @@ TEST_F(Burst, YieldsOnceAtTheVeryEndOfEveryFrame) {
 TEST(GameBurstAtExit, ARunningBurstClosesCleanly) {
     EXPECT_EXIT(
         {
-            oBarn.RGNBarnInit(kCentreX, kCentreY, 50, kRed, -3, 0, 360);
-            oBarn.RGNBarnMove(true);
+            oBurst.RGNBarnInit(kCentreX, kCentreY, 50, kRed, -3, 0, 360);
+            oBurst.RGNBarnMove(true);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "balloon/mod_RGN_pop.h"
-#include "shaping/mod_RGN_Data.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "balloon/balloon.h"
+#include "shaping/shape_data.h"
+#include "shaping/shaping_ops.h"
 
 namespace {
 

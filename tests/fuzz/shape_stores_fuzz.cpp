@@ -14,12 +14,12 @@
 #include <cstring>
 #include <string>
 
-#include "balloon/mod_RGN_pop.h"
+#include "balloon/balloon.h"
 #include "platform/form.h"
 #include "platform/headless/test_view.h"
 #include "region_oracle.h"
-#include "shaping/mod_RGN_Data.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shape_data.h"
+#include "shaping/shaping_ops.h"
 
 namespace {
 

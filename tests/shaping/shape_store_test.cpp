@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "shape_test_util.h"
-#include "shaping/mod_RGN_Data.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shape_data.h"
+#include "shaping/shaping_ops.h"
 
 namespace {
 

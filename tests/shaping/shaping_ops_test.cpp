@@ -12,9 +12,9 @@
 #include "platform/picture.h"
 #include "platform/region.h"
 #include "shape_test_util.h"
-#include "shaping/frm_RGN_Picture.h"
-#include "shaping/mod_RGN_Data.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/picture_holder.h"
+#include "shaping/shape_data.h"
+#include "shaping/shaping_ops.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class Shaping : public ::testing::Test {
         headless::Reset();
         LoadShapes();
     }
-    void TearDown() override { UnloadFrmRgnPicture(); }
+    void TearDown() override { UnloadPictureHolder(); }
 
     platform::Form form;
 };
@@ -144,17 +144,17 @@ TEST_F(Shaping, IndexOutsideTheStoreIsAProgrammingError) {
 }
 
 TEST_F(Shaping, SetShapePictureLoadsTheHiddenHolderAtFirstUse) {
-    UnloadFrmRgnPicture();
-    ASSERT_FALSE(IsFrmRgnPictureLoaded());
+    UnloadPictureHolder();
+    ASSERT_FALSE(IsPictureHolderLoaded());
     SetShapePicture(24, form);
-    ASSERT_TRUE(IsFrmRgnPictureLoaded());
-    EXPECT_FALSE(headless::Inspect(frm_RGN_Picture()).bVisible);
-    EXPECT_EQ(headless::Inspect(form).picture, frm_RGN_Picture().pPicture(24).get());
+    ASSERT_TRUE(IsPictureHolderLoaded());
+    EXPECT_FALSE(headless::Inspect(PictureHolder()).bVisible);
+    EXPECT_EQ(headless::Inspect(form).picture, PictureHolder().pPicture(24).get());
 
-    UnloadFrmRgnPicture();  // as the end of the game does; a later use loads it again
+    UnloadPictureHolder();  // as the end of the game does; a later use loads it again
     SetShapePicture(25, form);
-    EXPECT_TRUE(IsFrmRgnPictureLoaded());
-    EXPECT_EQ(headless::Inspect(form).picture, frm_RGN_Picture().pPicture(25).get());
+    EXPECT_TRUE(IsPictureHolderLoaded());
+    EXPECT_EQ(headless::Inspect(form).picture, PictureHolder().pPicture(25).get());
 }
 
 Pixels NonWhitePixels(const platform::Picture& picture) {
@@ -182,7 +182,7 @@ TEST_F(Shaping, EveryPictureIsItsShapeInItsColours) {
     const platform::Color kBlue = platform::RGB(0, 0, 255);
     for (int32_t i = 0; i < kShapeCount; ++i) {
         SCOPED_TRACE(i);
-        const platform::Picture& picture = *frm_RGN_Picture().pPicture(i);
+        const platform::Picture& picture = *PictureHolder().pPicture(i);
         // The picture has the size of its window at 15 twips a pixel.
         form.Move(0, 0, 0, 0);
         SizeToShape(i, form);

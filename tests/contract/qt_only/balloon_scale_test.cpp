@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "balloon/mod_RGN_pop.h"
+#include "balloon/balloon.h"
+#include "balloon/balloon_centre.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
 #include "contract_fixture.h"
 #include "platform/color.h"
 #include "platform/form.h"
@@ -35,16 +35,16 @@ TEST_F(ContractTest, DesktopScaleTheBalloonsPiecesShowTheirGamePixels) {
     constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
     constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
     constexpr platform::Color kCut = platform::RGB(255, 0, 0);
-    const platform::Picture& leftPicture = *frmC().Picture1[0];
-    const platform::Picture& rightPicture = *frmC().Picture1[1];
+    const platform::Picture& leftPicture = *BalloonCentre().Picture1[0];
+    const platform::Picture& rightPicture = *BalloonCentre().Picture1[1];
     struct tPiece {
         platform::Form& form;
         std::function<platform::Color(int, int)> gamePixel;  // kCut: outside the outline
     };
     const tPiece pieces[] = {
-        {frmL(), [&](int gx, int gy) { return leftPicture.At(gx, gy); }},
-        {frmC(), [](int, int gy) { return gy == 0 || gy == 14 ? kBlack : kWhite; }},
-        {frmR(), [&](int gx, int gy) { return rightPicture.At(gx, gy); }},
+        {BalloonLeft(), [&](int gx, int gy) { return leftPicture.At(gx, gy); }},
+        {BalloonCentre(), [](int, int gy) { return gy == 0 || gy == 14 ? kBlack : kWhite; }},
+        {BalloonRight(), [&](int gx, int gy) { return rightPicture.At(gx, gy); }},
     };
     for (const tPiece& piece : pieces)
         ASSERT_TRUE(WaitFor([&] { return probe.Viewable(probe.WindowOf(piece.form)); }));
@@ -86,9 +86,9 @@ TEST_F(ContractTest, DesktopScaleTheBalloonsPiecesShowTheirGamePixels) {
     });
     EXPECT_TRUE(bAllRight) << nWrong << " device pixels differ at scale " << f << ", first "
                            << sFirstWrong;
-    UnloadFrmL();
-    UnloadFrmC();
-    UnloadFrmR();
+    UnloadBalloonLeft();
+    UnloadBalloonCentre();
+    UnloadBalloonRight();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The balloon's centre piece: a white strip exactly as wide as the word, lined
 // black along its top and bottom. It also carries the answer timer and holds the
-// four end-piece pictures that the balloon hands to frmL and frmR.
+// four end-piece pictures that the balloon hands to BalloonLeft and BalloonRight.
 #pragma once
 
 #include <array>
@@ -17,8 +17,8 @@
 inline constexpr int32_t kDifficultyIntervals[3] = {5000, 3500, 3000};
 inline constexpr int32_t kStartDifficulty = 1;
 
-struct tFrmC : platform::Form {
-    tFrmC();
+struct tBalloonCentre : platform::Form {
+    tBalloonCentre();
 
     // The answer timeout: disabled until a balloon is shown; its event is the game's.
     platform::Timer Timer1{*this};
@@ -29,6 +29,6 @@ struct tFrmC : platform::Form {
 };
 
 // Loads the piece at first use (hidden, with its designed properties).
-tFrmC& frmC();
-// Destroys it, timer and all; the next frmC() loads it anew, its timer unwired.
-void UnloadFrmC();
+tBalloonCentre& BalloonCentre();
+// Destroys it, timer and all; the next BalloonCentre() loads it anew, its timer unwired.
+void UnloadBalloonCentre();

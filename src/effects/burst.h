@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "effects/frmRGNCommon.h"
+#include "effects/burst_window.h"
 
 // One particle. Places are twips from the screen's top-left corner.
 struct tSpark {
@@ -27,12 +27,12 @@ struct tSpark {
     int32_t Size = 0;      // squares of Size + 1 pixels; below 0, of 1 to |Size| at random
 };
 
-class cRGNBarn {
+class tBurst {
   public:
-    cRGNBarn() = default;
-    ~cRGNBarn();
-    cRGNBarn(const cRGNBarn&) = delete;
-    cRGNBarn& operator=(const cRGNBarn&) = delete;
+    tBurst() = default;
+    ~tBurst();
+    tBurst(const tBurst&) = delete;
+    tBurst& operator=(const tBurst&) = delete;
 
     // Starts a burst at (x, y) with particles in directions SAngle to EAngle
     // (degrees) in nCount slots. nCount must be at least 1 and EAngle not below
@@ -52,15 +52,15 @@ class cRGNBarn {
     // What the burst is made of, for those who watch it.
     int32_t SparkCount() const { return nSparkCount; }
     const tSpark& Spark(int32_t nSlot) const { return Sparks.at(static_cast<size_t>(nSlot)); }
-    const frmRGNCommon* Canvas() const { return oCanvas.get(); }
+    const tBurstWindow* Canvas() const { return oCanvas.get(); }
 
   private:
     void InitSpark(int32_t nSlot, double x, double y, double nAngle, int32_t nColor, int32_t nSize);
 
     int32_t nSparkCount = 0;
     std::vector<tSpark> Sparks;  // slots 1 to nSparkCount; slot 0 unused
-    std::unique_ptr<frmRGNCommon> oCanvas;
+    std::unique_ptr<tBurstWindow> oCanvas;
 };
 
 // The game's one explosion, kept until the program ends.
-inline cRGNBarn oBarn;
+inline tBurst oBurst;

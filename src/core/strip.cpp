@@ -1,11 +1,11 @@
-#include "core/frmKez.h"
+#include "core/strip.h"
 
-#include "balloon/frmC.h"
-#include "core/menu_commands.h"
+#include "balloon/balloon_centre.h"
+#include "core/menu.h"
 #include "platform/color.h"
 #include "platform/form_slot.h"
 
-tFrmKez::tFrmKez() {
+tStrip::tStrip() {
     SetCaption("VPQ");
     SetBackColor(platform::RGB(192, 0, 0));
     SetAutoRedraw(true);
@@ -19,21 +19,21 @@ tFrmKez::tFrmKez() {
     OnMouseDown = [](int32_t nButton, int32_t, double, double) { OpenGameMenu(nButton); };
 }
 
-tFrmKez& frmKez() {
-    return platform::tFormSlot<tFrmKez>::Get();
+tStrip& Strip() {
+    return platform::tFormSlot<tStrip>::Get();
 }
 
-bool IsFrmKezLoaded() {
-    return platform::tFormSlot<tFrmKez>::IsLoaded();
+bool IsStripLoaded() {
+    return platform::tFormSlot<tStrip>::IsLoaded();
 }
 
-void UnloadFrmKez() {
-    platform::tFormSlot<tFrmKez>::Unload();
+void UnloadStrip() {
+    platform::tFormSlot<tStrip>::Unload();
 }
 
 void OpenGameMenu(int32_t nButton) {
     if (nButton != platform::vbRightButton) {
         return;
     }
-    frmKez().PopupMenu(frmKez().mpop);
+    Strip().PopupMenu(Strip().mpop);
 }

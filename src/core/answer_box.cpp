@@ -1,26 +1,26 @@
-#include "core/frm_TextBox.h"
+#include "core/answer_box.h"
 
 #include <cmath>
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
-#include "balloon/mod_RGN_pop.h"
-#include "core/frmKez.h"
+#include "balloon/balloon.h"
+#include "balloon/balloon_centre.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
 #include "core/game_rules.h"
-#include "effects/cRGNBarn.h"
+#include "core/strip.h"
+#include "effects/burst.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/form_slot.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shaping_ops.h"
 
 namespace {
 
-using tTextBoxSlot = platform::tFormSlot<tFrmTextBox>;
+using tTextBoxSlot = platform::tFormSlot<tAnswerBox>;
 
 }  // namespace
 
-tFrmTextBox::tFrmTextBox() {
+tAnswerBox::tAnswerBox() {
     SetCaption("VPQ");
     SetBackColor(platform::RGB(255, 0, 0));
     SetAutoRedraw(true);
@@ -37,17 +37,17 @@ tFrmTextBox::tFrmTextBox() {
     OnMouseDown = [](int32_t nButton, int32_t, double, double) { OpenGameMenu(nButton); };
 }
 
-tFrmTextBox& frm_TextBox() {
+tAnswerBox& AnswerBox() {
     if (tTextBoxSlot::IsLoaded()) {
         return tTextBoxSlot::Get();
     }
-    tFrmTextBox& box = tTextBoxSlot::Get();
+    tAnswerBox& box = tTextBoxSlot::Get();
     SizeToShape(kAnswerBoxShape, box);
     ShapeWindow(kAnswerBoxShape, box);
     SetShapePicture(kAnswerBoxShape, box);
     // Centred, with one balloon height between the box and the strip.
     const double nLeft = std::floor((platform::ScreenWidth() - box.Width()) / 2.0);
-    const double nTop = frmKez().Top() - box.Height() - frmL().Height();
+    const double nTop = Strip().Top() - box.Height() - BalloonLeft().Height();
     box.Move(nLeft, nTop);
     ReturnFocusToAnswerBox = [] {
         if (tTextBoxSlot::IsLoaded()) {
@@ -57,11 +57,11 @@ tFrmTextBox& frm_TextBox() {
     return box;
 }
 
-bool IsFrmTextBoxLoaded() {
+bool IsAnswerBoxLoaded() {
     return tTextBoxSlot::IsLoaded();
 }
 
-void UnloadFrmTextBox() {
+void UnloadAnswerBox() {
     ReturnFocusToAnswerBox = nullptr;
     tTextBoxSlot::Unload();
 }
@@ -70,25 +70,25 @@ void Text1_KeyDown(int32_t nKeyCode, int32_t /*nShift*/) {
     if (nKeyCode != platform::vbKeyReturn) {
         return;
     }
-    tFrmTextBox& box = frm_TextBox();
+    tAnswerBox& box = AnswerBox();
     if (IsRightAnswer(box.Text1.Text())) {
         const tBurstPoint burst = AnswerRight();
-        frmC().Timer1.SetEnabled(false);
-        frmC().Hide();
-        frmL().Hide();
-        frmR().Hide();
+        BalloonCentre().Timer1.SetEnabled(false);
+        BalloonCentre().Hide();
+        BalloonLeft().Hide();
+        BalloonRight().Hide();
         const tBurstLook& look = kRightAnswerBurst;
-        oBarn.RGNBarnInit(burst.nX, frmKez().Top() + burst.nBelowStripTop, look.nCount, look.nColor,
-                          look.nSize, look.SAngle, look.EAngle);
-        frmKez().Hide();
+        oBurst.RGNBarnInit(burst.nX, Strip().Top() + burst.nBelowStripTop, look.nCount, look.nColor,
+                           look.nSize, look.SAngle, look.EAngle);
+        Strip().Hide();
     }
     box.Text1.SetText("");
 }
 
 void Timer1_Timer() {
-    frmC().Timer1.SetEnabled(false);
-    frmL().Hide();
-    frmR().Hide();
-    frmC().Hide();
+    BalloonCentre().Timer1.SetEnabled(false);
+    BalloonLeft().Hide();
+    BalloonRight().Hide();
+    BalloonCentre().Hide();
     AnswerTimedOut();
 }

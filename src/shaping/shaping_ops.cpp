@@ -1,11 +1,11 @@
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shaping_ops.h"
 
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/process.h"
-#include "shaping/frm_RGN_Picture.h"
+#include "shaping/picture_holder.h"
 
 namespace {
 
@@ -50,5 +50,5 @@ void ShapeWindow(int32_t nIndex, platform::Form& form) {
 }
 
 void SetShapePicture(int32_t nIndex, platform::Form& form) {
-    form.SetPicture(frm_RGN_Picture().pPicture(nIndex));
+    form.SetPicture(PictureHolder().pPicture(nIndex));
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "balloon/frmC.h"  // the answer time of each difficulty
+#include "balloon/balloon_centre.h"  // the answer time of each difficulty
 
 // Moves the check mark to difficulty nIndex and sets the answer timer's interval.
 // A countdown already running finishes with the interval it started with; the new

@@ -1,22 +1,23 @@
-#include "core/mod_Main.h"
+#include "core/game_loop.h"
 
 #include <exception>
 #include <string>
 
-#include "balloon/frmC.h"
+#include "balloon/balloon_centre.h"
+#include "core/answer_box.h"
 #include "core/end_of_game.h"
-#include "core/frmKez.h"
-#include "core/frm_TextBox.h"
 #include "core/game_state.h"
-#include "core/mod_Sub.h"
-#include "core/mod_Zombi.h"
+#include "core/horde.h"
+#include "core/speaker_balloon.h"
+#include "core/strip.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/numbers.h"
 #include "platform/process.h"
 #include "platform/random.h"
-#include "shaping/frm_RGN_Picture.h"
-#include "shaping/mod_RGN_Data.h"
+#include "platform/taskbar.h"
+#include "shaping/picture_holder.h"
+#include "shaping/shape_data.h"
 
 void InitGame() {
     platform::Randomize();
@@ -26,7 +27,7 @@ void InitGame() {
     LoadShapes();
 
     // The strip lies on the taskbar's top edge; hidden until its first outline.
-    frmKez().Move(0, GetTaskbarTop() - kFigureHeight, platform::ScreenWidth(), kFigureHeight);
+    Strip().Move(0, GetTaskbarTop() - kFigureHeight, platform::ScreenWidth(), kFigureHeight);
 
     for (int32_t i = 1; i <= ZombiUBound(); ++i) {
         tZombi& z = Zombi[i];
@@ -42,10 +43,10 @@ void InitGame() {
         z.Lives = kStartLives;
     }
 
-    nBalloonWidth = platform::RoundHalfEven(frmKez().TextWidth("＠＠＠＠＠＠＠＠"));
+    nBalloonWidth = platform::RoundHalfEven(Strip().TextWidth("＠＠＠＠＠＠＠＠"));
 
-    frmC().Timer1.OnTimer = Timer1_Timer;
-    tFrmTextBox& box = frm_TextBox();
+    BalloonCentre().Timer1.OnTimer = Timer1_Timer;
+    tAnswerBox& box = AnswerBox();
     box.Show();
     box.Text1.SetText("");
     box.Text1.SetFocus();

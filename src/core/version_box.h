@@ -9,8 +9,8 @@
 #include "platform/label.h"
 #include "platform/line.h"
 
-struct tFrmVersion : platform::Form {
-    tFrmVersion();
+struct tVersionBox : platform::Form {
+    tVersionBox();
 
     platform::CommandButton Command1{*this};
     platform::Label Label3{*this};
@@ -23,7 +23,7 @@ struct tFrmVersion : platform::Form {
 };
 
 // Loads the box at first use (hidden) and returns it.
-tFrmVersion& frm_Version();
-bool IsFrmVersionLoaded();
+tVersionBox& VersionBox();
+bool IsVersionBoxLoaded();
 // The box goes away; the next use creates it anew. Safe from its own handlers.
-void UnloadFrmVersion();
+void UnloadVersionBox();

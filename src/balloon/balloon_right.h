@@ -3,11 +3,11 @@
 
 #include "platform/form.h"
 
-struct tFrmR : platform::Form {
-    tFrmR();
+struct tBalloonRight : platform::Form {
+    tBalloonRight();
 };
 
 // Loads the piece at first use (hidden, with its designed properties).
-tFrmR& frmR();
-// Destroys it; the next frmR() loads it anew.
-void UnloadFrmR();
+tBalloonRight& BalloonRight();
+// Destroys it; the next BalloonRight() loads it anew.
+void UnloadBalloonRight();

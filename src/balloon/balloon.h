@@ -27,7 +27,7 @@ inline std::function<void()> ReturnFocusToAnswerBox;
 // Builds the balloon for sText and shows it, on nSide of nAnchorX (tail on the
 // anchor's side); any other side keeps the last balloon's end pieces. Its bottom
 // sits at nBottomY (twips), except the first balloon's, 30 twips higher.
-// Starts the answer timer frmC().Timer1.
+// Starts the answer timer BalloonCentre().Timer1.
 void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, tSide nSide);
 
 // Fills blocks 0 to 3 of PopRgnData.

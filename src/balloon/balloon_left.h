@@ -4,11 +4,11 @@
 
 #include "platform/form.h"
 
-struct tFrmL : platform::Form {
-    tFrmL();
+struct tBalloonLeft : platform::Form {
+    tBalloonLeft();
 };
 
 // Loads the piece at first use (hidden, with its designed properties).
-tFrmL& frmL();
-// Destroys it; the next frmL() loads it anew.
-void UnloadFrmL();
+tBalloonLeft& BalloonLeft();
+// Destroys it; the next BalloonLeft() loads it anew.
+void UnloadBalloonLeft();

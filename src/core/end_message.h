@@ -3,9 +3,9 @@
 
 #include "platform/form.h"
 
-struct tFrmMessage : platform::Form {
-    tFrmMessage();
+struct tEndMessage : platform::Form {
+    tEndMessage();
 };
 
-tFrmMessage& frmMessage();
-void UnloadFrmMessage();
+tEndMessage& EndMessage();
+void UnloadEndMessage();

@@ -1,13 +1,13 @@
-#include "balloon/mod_RGN_pop.h"
+#include "balloon/balloon.h"
 
 #include <stdexcept>
 
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
+#include "balloon/balloon_centre.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
 #include "platform/moved_together.h"
 #include "platform/region.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shaping_ops.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr std::array<tPieces, 2> kPiecesBySide{{
 }};
 
 void DressPiece(platform::Form& piece, const tPiece& look) {
-    piece.SetPicture(frmC().Picture1[static_cast<size_t>(look.nIndex)]);
+    piece.SetPicture(BalloonCentre().Picture1[static_cast<size_t>(look.nIndex)]);
     piece.SetHeight(kPieceHeight);
     piece.SetWidth(look.nWidth);
     ShapePopWindow(look.nIndex, piece);
@@ -45,9 +45,9 @@ void DressPiece(platform::Form& piece, const tPiece& look) {
 }  // namespace
 
 void ShowBalloon(const std::string& sText, double nAnchorX, double nBottomY, tSide nSide) {
-    tFrmL& left = frmL();
-    tFrmC& centre = frmC();
-    tFrmR& right = frmR();
+    tBalloonLeft& left = BalloonLeft();
+    tBalloonCentre& centre = BalloonCentre();
+    tBalloonRight& right = BalloonRight();
     if (!bPopLoaded) {
         left.Move(kParked, kParked);
         centre.Move(kParked, kParked);

@@ -11,8 +11,8 @@
 #include "platform/picture.h"
 #include "shaping/shape_store.h"
 
-struct tFrmRgnPicture : platform::Form {
-    tFrmRgnPicture();
+struct tPictureHolder : platform::Form {
+    tPictureHolder();
 
     // The picture of shape nIndex.
     std::shared_ptr<const platform::Picture> pPicture(int32_t nIndex) const;
@@ -22,9 +22,9 @@ struct tFrmRgnPicture : platform::Form {
 };
 
 // Loads the holder at first use (hidden) and returns it.
-tFrmRgnPicture& frm_RGN_Picture();
-bool IsFrmRgnPictureLoaded();
-void UnloadFrmRgnPicture();
+tPictureHolder& PictureHolder();
+bool IsPictureHolderLoaded();
+void UnloadPictureHolder();
 
 // The program's icon (white is transparent): the windows' icon and the version box's.
 std::shared_ptr<const platform::Picture> IconPicture();

@@ -1,19 +1,19 @@
-#include "core/frm_Version.h"
+#include "core/version_box.h"
 
 #include <string>
 
 #include "core/version.h"
 #include "platform/color.h"
 #include "platform/form_slot.h"
-#include "shaping/frm_RGN_Picture.h"
+#include "shaping/picture_holder.h"
 
 namespace {
 
-using tVersionSlot = platform::tFormSlot<tFrmVersion>;
+using tVersionSlot = platform::tFormSlot<tVersionBox>;
 
 }  // namespace
 
-tFrmVersion::tFrmVersion() : platform::Form(platform::FormStyle::FixedDialog) {
+tVersionBox::tVersionBox() : platform::Form(platform::FormStyle::FixedDialog) {
     SetCaption("バージョン情報");
     SetWidth(3945);
     SetHeight(1125);
@@ -21,7 +21,7 @@ tFrmVersion::tFrmVersion() : platform::Form(platform::FormStyle::FixedDialog) {
     Command1.Move(3075, 120, 795, 345);
     Command1.SetCaption("OK");
     Command1.SetDefault(true);
-    Command1.OnClick = UnloadFrmVersion;
+    Command1.OnClick = UnloadVersionBox;
 
     Label3.Move(1080, 180, 1875, 285);
     Label3.SetCaption("Sorvenna");
@@ -44,18 +44,18 @@ tFrmVersion::tFrmVersion() : platform::Form(platform::FormStyle::FixedDialog) {
     Image1.Move(180, 210, 480, 480);
     Image1.SetPicture(IconPicture());
 
-    OnCloseRequest = UnloadFrmVersion;
+    OnCloseRequest = UnloadVersionBox;
 }
 
-tFrmVersion& frm_Version() {
+tVersionBox& VersionBox() {
     return tVersionSlot::Get();
 }
 
-bool IsFrmVersionLoaded() {
+bool IsVersionBoxLoaded() {
     return tVersionSlot::IsLoaded();
 }
 
 // Called by the box's own OK button and close box, too.
-void UnloadFrmVersion() {
+void UnloadVersionBox() {
     tVersionSlot::UnloadFromOwnHandler();
 }

@@ -1,10 +1,10 @@
-#include "shaping/mod_RGN_Data.h"
+#include "shaping/shape_data.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shaping_ops.h"
 
 namespace {
 

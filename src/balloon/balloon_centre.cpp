@@ -1,11 +1,12 @@
-#include "balloon/frmC.h"
+#include "balloon/balloon_centre.h"
 
 #include "balloon/pop_pictures.h"
 #include "platform/color.h"
 #include "platform/font.h"
 #include "platform/form_slot.h"
 
-tFrmC::tFrmC() : Picture1{PopPicture(0), PopPicture(1), PopPicture(2), PopPicture(3)} {
+tBalloonCentre::tBalloonCentre()
+    : Picture1{PopPicture(0), PopPicture(1), PopPicture(2), PopPicture(3)} {
     SetCaption("CENTER");
     SetBackColor(platform::RGB(255, 255, 255));
     SetForeColor(platform::RGB(0, 0, 0));
@@ -17,10 +18,10 @@ tFrmC::tFrmC() : Picture1{PopPicture(0), PopPicture(1), PopPicture(2), PopPictur
     Timer1.SetEnabled(false);
 }
 
-tFrmC& frmC() {
-    return platform::tFormSlot<tFrmC>::Get();
+tBalloonCentre& BalloonCentre() {
+    return platform::tFormSlot<tBalloonCentre>::Get();
 }
 
-void UnloadFrmC() {
-    platform::tFormSlot<tFrmC>::Unload();
+void UnloadBalloonCentre() {
+    platform::tFormSlot<tBalloonCentre>::Unload();
 }

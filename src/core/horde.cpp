@@ -1,18 +1,18 @@
-#include "core/mod_Zombi.h"
+#include "core/horde.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "balloon/mod_RGN_pop.h"
-#include "core/frmKez.h"
+#include "balloon/balloon.h"
 #include "core/game_rules.h"
-#include "core/mod_Talk.h"
-#include "effects/cRGNBarn.h"
+#include "core/strip.h"
+#include "core/words.h"
+#include "effects/burst.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "shaping/mod_RGN_Proc.h"
+#include "shaping/shaping_ops.h"
 
 using platform::IntDiv;
 using platform::RoundHalfEven;
@@ -29,7 +29,7 @@ void MoveZombies() {
         if (z.Blast) {
             // An exploding zombie shows no figure, whether its burst goes on or ends.
             bBurstPlayed = true;
-            if (!oBarn.RGNBarnFrame(true)) {
+            if (!oBurst.RGNBarnFrame(true)) {
                 EndExplosion(z);
             }
             continue;
@@ -48,7 +48,7 @@ void MoveZombies() {
     }
 
     if (horde) {
-        tFrmKez& strip = frmKez();
+        tStrip& strip = Strip();
         platform::SetWindowRgn(strip, std::move(*horde), true);
         if (!strip.Visible()) {
             strip.Show();
@@ -62,7 +62,7 @@ void MoveZombies() {
     }
 
     if (HordeDestroyed()) {
-        frmKez().Hide();
+        Strip().Hide();
     }
 }
 
@@ -90,7 +90,7 @@ void ChooseSpeaker() {
         nSpeaker = i;
         sWord = PickWord();
         // The balloon's bottom on the speaker's head: the strip's top edge + Depth.
-        const double nBottomY = frmKez().Top() + z.Depth;
+        const double nBottomY = Strip().Top() + z.Depth;
         ShowBalloon(sWord, place->nAnchorX, nBottomY, place->nSide);
     }
 }

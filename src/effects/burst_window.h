@@ -5,7 +5,7 @@
 
 #include "platform/form.h"
 
-class frmRGNCommon : public platform::Form {
+class tBurstWindow : public platform::Form {
   public:
-    frmRGNCommon();
+    tBurstWindow();
 };

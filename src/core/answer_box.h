@@ -18,16 +18,16 @@ struct tAnswerField {
 };
 inline constexpr tAnswerField kAnswerFieldTwips{270, 180, 1215, 195};
 
-struct tFrmTextBox : platform::Form {
-    tFrmTextBox();
+struct tAnswerBox : platform::Form {
+    tAnswerBox();
 
     platform::TextBox Text1{*this};
 };
 
 // Loads the box at first use: sized, cut and painted to the splash, then placed.
-tFrmTextBox& frm_TextBox();
-bool IsFrmTextBoxLoaded();
-void UnloadFrmTextBox();
+tAnswerBox& AnswerBox();
+bool IsAnswerBoxLoaded();
+void UnloadAnswerBox();
 
 // Key-down of Text1: Enter (13, whatever the shift state) submits the answer.
 void Text1_KeyDown(int32_t nKeyCode, int32_t nShift);

@@ -1,21 +1,21 @@
-#include "core/menu_commands.h"
+#include "core/menu.h"
 
-#include "balloon/frmC.h"
-#include "core/frmKez.h"
-#include "core/frm_Version.h"
+#include "balloon/balloon_centre.h"
 #include "core/game_state.h"
+#include "core/strip.h"
+#include "core/version_box.h"
 
 void mlev_Click(int32_t nIndex) {
-    tFrmKez& strip = frmKez();
+    tStrip& strip = Strip();
     for (platform::MenuItem& level : strip.mlev) {
         level.SetChecked(false);
     }
     strip.mlev[nIndex].SetChecked(true);
-    frmC().Timer1.SetInterval(kDifficultyIntervals[nIndex]);
+    BalloonCentre().Timer1.SetInterval(kDifficultyIntervals[nIndex]);
 }
 
 void mver_Click() {
-    frm_Version().Show();
+    VersionBox().Show();
 }
 
 void mend_Click() {

@@ -1,4 +1,4 @@
-#include "effects/cRGNBarn.h"
+#include "effects/burst.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -82,12 +82,12 @@ void AddSquare(const tSpark& spark, std::optional<platform::Region>& frameUnion)
     }
 }  // a united square's own region is freed here
 
-// oBarn outlives main: it is destroyed after the window system's own state, which
+// oBurst outlives main: it is destroyed after the window system's own state, which
 // came into being later. A handler registered once that state exists runs before
 // it is torn down, so the game's burst window goes while it still can.
 void CloseTheGameBurstAtExit() {
     static const bool bRegistered = [] {
-        std::atexit([] { oBarn.RGNBarnEnd(); });
+        std::atexit([] { oBurst.RGNBarnEnd(); });
         return true;
     }();
     (void)bRegistered;
@@ -95,16 +95,16 @@ void CloseTheGameBurstAtExit() {
 
 }  // namespace
 
-cRGNBarn::~cRGNBarn() {
+tBurst::~tBurst() {
     RGNBarnEnd();
 }
 
-void cRGNBarn::RGNBarnInit(double x, double y, int32_t nCount, int32_t nColor, int32_t nSize,
-                           int32_t SAngle, int32_t EAngle) {
+void tBurst::RGNBarnInit(double x, double y, int32_t nCount, int32_t nColor, int32_t nSize,
+                         int32_t SAngle, int32_t EAngle) {
     if (nCount < 1) {
         throw std::invalid_argument("a burst needs at least one particle slot");
     }
-    oCanvas = std::make_unique<frmRGNCommon>();
+    oCanvas = std::make_unique<tBurstWindow>();
     oCanvas->Move(0, 0, platform::ScreenWidth(), platform::TaskbarTopTwips());
     CloseTheGameBurstAtExit();
 
@@ -124,8 +124,8 @@ void cRGNBarn::RGNBarnInit(double x, double y, int32_t nCount, int32_t nColor, i
     }
 }
 
-void cRGNBarn::InitSpark(int32_t nSlot, double x, double y, double nAngle, int32_t nColor,
-                         int32_t nSize) {
+void tBurst::InitSpark(int32_t nSlot, double x, double y, double nAngle, int32_t nColor,
+                       int32_t nSize) {
     tSpark& spark = Sparks.at(static_cast<size_t>(nSlot));
     if (spark.InUse) {
         return;
@@ -144,13 +144,13 @@ void cRGNBarn::InitSpark(int32_t nSlot, double x, double y, double nAngle, int32
     spark.FadeStep = platform::RandomBelow(platform::Rnd(), 8) + 4;
 }
 
-bool cRGNBarn::RGNBarnMove(bool bAlpha) {
+bool tBurst::RGNBarnMove(bool bAlpha) {
     const bool bResult = RGNBarnFrame(bAlpha);
     platform::DoEvents();
     return bResult;
 }
 
-bool cRGNBarn::RGNBarnFrame(bool bAlpha) {
+bool tBurst::RGNBarnFrame(bool bAlpha) {
     bool bResult = true;
     std::optional<platform::Region> frameUnion;
     for (int32_t nSlot = 1; nSlot <= nSparkCount; ++nSlot) {
@@ -203,7 +203,7 @@ bool cRGNBarn::RGNBarnFrame(bool bAlpha) {
     return bResult;
 }
 
-void cRGNBarn::RGNBarnEnd() {
+void tBurst::RGNBarnEnd() {
     // Closing is all there is; with no window there is nothing to do.
     oCanvas.reset();
 }

@@ -1,25 +1,20 @@
-#include "core/mod_Sub.h"
+#include "core/speaker_balloon.h"
 
+#include "balloon/balloon_centre.h"
 #include "balloon/balloon_layout.h"
-#include "balloon/frmC.h"
-#include "balloon/frmL.h"
-#include "balloon/frmR.h"
+#include "balloon/balloon_left.h"
+#include "balloon/balloon_right.h"
 #include "core/game_rules.h"
 #include "platform/moved_together.h"
-#include "platform/taskbar.h"
-
-int32_t GetTaskbarTop() {
-    return platform::TaskbarTopTwips();
-}
 
 void PlaceBalloon() {
     if (nSpeaker == -1) {
         return;
     }
     const tBalloonPlace place = BalloonPlaceOf(Zombi[nSpeaker]);
-    tFrmL& left = frmL();
-    tFrmC& centre = frmC();
-    tFrmR& right = frmR();
+    tBalloonLeft& left = BalloonLeft();
+    tBalloonCentre& centre = BalloonCentre();
+    tBalloonRight& right = BalloonRight();
     const platform::MovedTogether together;  // no piece is ever seen ahead of the others
     // The same layout as the balloon's showing: in the frame that showed it,
     // nothing moves.

@@ -1,6 +1,6 @@
-#include "effects/frmRGNCommon.h"
+#include "effects/burst_window.h"
 
-frmRGNCommon::frmRGNCommon() {
+tBurstWindow::tBurstWindow() {
     SetCaption("Form2");
     SetAutoRedraw(true);
     SetWidth(1575);

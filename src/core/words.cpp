@@ -1,4 +1,4 @@
-#include "core/mod_Talk.h"
+#include "core/words.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 
-struct tFrmKez : platform::Form {
-    tFrmKez();
+struct tStrip : platform::Form {
+    tStrip();
 
     // The hidden root opens as the popup; the strip shows no menu bar.
     platform::MenuItem mpop{*this, "mpop"};
@@ -22,9 +22,9 @@ struct tFrmKez : platform::Form {
 };
 
 // Loads the strip at first use (hidden) and returns it.
-tFrmKez& frmKez();
-bool IsFrmKezLoaded();
-void UnloadFrmKez();
+tStrip& Strip();
+bool IsStripLoaded();
+void UnloadStrip();
 
 // Right button only: opens the strip's menu at the pointer, returns when it closes.
 void OpenGameMenu(int32_t nButton);
