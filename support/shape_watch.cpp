@@ -42,7 +42,7 @@
 #include <set>
 #include <string>
 
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
 namespace {
 

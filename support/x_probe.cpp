@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
 namespace xprobe {
 

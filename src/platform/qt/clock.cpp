@@ -17,10 +17,10 @@
 #include "platform/qt/handlers.h"
 #include "platform/qt/resting_background.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_compositor.h"
-#include "platform/qt/x11_connection_loss.h"
-#include "platform/qt/x11_stacking.h"
-#include "platform/qt/xcb_overlay.h"
+#include "platform/x11/compositor.h"
+#include "platform/x11/connection_loss.h"
+#include "platform/x11/overlay.h"
+#include "platform/x11/stacking.h"
 
 namespace platform {
 

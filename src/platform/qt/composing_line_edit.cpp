@@ -17,7 +17,7 @@
 
 #include "platform/display.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
 namespace platform::qt {
 

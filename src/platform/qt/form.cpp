@@ -12,8 +12,8 @@
 #include "platform/qt/stage.h"
 #include "platform/qt/window_pool.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_compositor.h"
-#include "platform/qt/x11_stacking.h"
+#include "platform/x11/compositor.h"
+#include "platform/x11/stacking.h"
 
 namespace platform {
 
@@ -36,7 +36,7 @@ Qt::WindowFlags FlagsFor(FormStyle style, bool bOverlay) {
 
 // The native window exists, hidden, from now on, with what the window manager and
 // compositors read of it. An overlay's own window is made with its widget
-// (xcb_overlay.h): Qt never makes one for it.
+// (platform/x11/overlay.h): Qt never makes one for it.
 void CreateNative(qt::FormWidget& widget) {
     if (!widget.IsOverlay())
         widget.winId();

@@ -13,7 +13,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_compositor.h"
+#include "platform/x11/compositor.h"
 
 #include <xcb/xcb.h>
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/x11_server_window.h"
-#include "platform/qt/xcb_overlay.h"
+#include "platform/x11/overlay.h"
+#include "platform/x11/server_window.h"
 
 namespace platform {
 class Form;
@@ -30,7 +30,7 @@ struct DrawnLine {
 
 // A form's widget. An overlay's widget never becomes a window of Qt's: it holds
 // the form's looks and its controls, and its native window is a plain X window
-// (xcb_overlay.h); every other form's widget is its window.
+// (platform/x11/overlay.h); every other form's widget is its window.
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(Qt::WindowFlags flags);

@@ -13,8 +13,8 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_connection_loss.h"
-#include "platform/qt/x11_display_check.h"
+#include "platform/x11/connection_loss.h"
+#include "platform/x11/display_check.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/qt/x11.h"
 
-#include "platform/qt/struts.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
+#include "platform/x11/struts.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>

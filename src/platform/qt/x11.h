@@ -5,7 +5,7 @@
 //
 // What the Qt backend does beyond plain Qt, and why:
 // - overlays are plain override-redirect X windows it creates, places, stacks and
-//   raises itself, without Qt (xcb_overlay.h): a window manager would frame,
+//   raises itself, without Qt (platform/x11/overlay.h): a window manager would frame,
 //   focus or move them (contract.qt WindowModel.*), and Qt's own requests and
 //   events for windows it does not place cost the whole desktop in play;
 // - every form states skip-taskbar and skip-pager before and after it is mapped:
@@ -24,8 +24,8 @@
 //   root's _NET_WORKAREA spans every monitor (e2e.matrix.two-monitors,
 //   e2e.matrix.two-panels);
 // - outlines and painting of windows without controls go to the server directly
-//   (x11_server_window.h): Qt would repaint every exposed box (contract.qt ServerWork.*);
-// - every desktop scale is made a whole factor before Qt starts (x11_display_check.h):
+//   (platform/x11/server_window.h): Qt would repaint every exposed box (contract.qt ServerWork.*);
+// - every desktop scale is made a whole factor before Qt starts (platform/x11/display_check.h):
 //   fractional factors smear the one-pixel art (contract.qt.xft_dpi_192,
 //   contract.qt.scale_factors_2).
 #pragma once
@@ -75,7 +75,7 @@ bool KeyboardFocusIn(const std::vector<QWidget*>& windows);
 // Puts the windows on top of every other window of the screen, in this order
 // (the last one topmost).
 void RaiseToTop(const std::vector<uint32_t>& windows);
-// Looks up every atom the program names, in one batch (x11_atoms.cpp): at
+// Looks up every atom the program names, in one batch (platform/x11/atoms.cpp): at
 // start-up, before the first window.
 void InternAtoms();
 // The atom of this name (0 when not on X11).

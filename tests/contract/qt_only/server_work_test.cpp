@@ -21,8 +21,8 @@
 #include "platform/picture.h"
 #include "platform/qt/native.h"
 #include "platform/qt/resting_background.h"
-#include "platform/qt/x11_compositor.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/compositor.h"
+#include "platform/x11/reply.h"
 #include "x_probe.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // on it; every desktop scale factor becomes a whole one.
 #include <gtest/gtest.h>
 
-#include "platform/qt/struts.h"
-#include "platform/qt/x11_display_check.h"
+#include "platform/x11/display_check.h"
+#include "platform/x11/struts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/x11_display_check.h"
+#include "platform/x11/display_check.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/xcb_overlay.h"
+#include "platform/x11/overlay.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/x11_connection_loss.h"
+#include "platform/x11/connection_loss.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/qt/struts.h"
+#include "platform/x11/struts.h"
 
 #include <algorithm>
 

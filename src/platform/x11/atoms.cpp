@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/qt/x11.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
 namespace platform::qt::x11 {
 

@@ -7,7 +7,7 @@
 #include "platform/qt/resting_background.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_server_window.h"
+#include "platform/x11/server_window.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // An overlay's native window without Qt: a plain override-redirect X window on
 // Qt's connection that the program creates once, places, stacks, maps, shapes
-// and paints itself (x11_server_window.h), and whose button presses it reads through
+// and paints itself (platform/x11/server_window.h), and whose button presses it reads through
 // a native event filter.
 //
 // Qt keeps only the windows that take the keyboard, menus and message boxes:

@@ -1,4 +1,4 @@
-#include "platform/qt/x11_compositor.h"
+#include "platform/x11/compositor.h"
 
 #include <xcb/xcb.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/qt/x11.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
 namespace platform::qt::compositor {
 

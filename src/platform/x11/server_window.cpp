@@ -1,11 +1,11 @@
-#include "platform/qt/x11_server_window.h"
+#include "platform/x11/server_window.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include "platform/qt/form_widget.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/x11_stacking.h"
+#include "platform/x11/stacking.h"
 
 #include <xcb/xcb.h>
 
