@@ -4,16 +4,16 @@
 #include <QWindow>
 
 #include "platform/picture.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/focus.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/handlers.h"
+#include "platform/qt/stacking.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/window_pool.h"
 #include "platform/qt/x11.h"
-#include "platform/x11/compositor.h"
-#include "platform/x11/stacking.h"
 
 namespace platform {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/server_window.h"
 #include "platform/x11/overlay.h"
-#include "platform/x11/server_window.h"
 
 namespace platform {
 class Form;
@@ -45,7 +45,7 @@ class FormWidget : public QWidget {
     // Where the native window lies, in the game's pixels of the X screen.
     void PlaceNative(const QRect& pixels);
     bool IsOverlay() const { return overlay != nullptr; }
-    std::unique_ptr<XcbOverlay> overlay;  // only for an overlay on X11
+    std::unique_ptr<platform::x11::Overlay> overlay;  // only for an overlay on X11
 
     // The form whose handlers this window calls; nullptr once it is unloaded.
     Form* owner = nullptr;

@@ -1,17 +1,13 @@
-// Every X atom the backend names, looked up in one batch once Qt has connected
-// (every request first, then every reply: one wait on the server, not one an
-// atom), so that no frame ever waits on the server for an atom.
+#include "platform/x11/atoms.h"
+
 #include <xcb/xcb.h>
 
 #include <cstring>
 #include <map>
-#include <string>
-#include <vector>
 
-#include "platform/qt/x11.h"
 #include "platform/x11/reply.h"
 
-namespace platform::qt::x11 {
+namespace platform::x11 {
 
 namespace {
 
@@ -30,10 +26,12 @@ constexpr const char* kNames[] = {
     "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP",
     "_NET_NUMBER_OF_DESKTOPS", "_NET_SHOWING_DESKTOP", "_NET_WM_FULLSCREEN_MONITORS"};
 
+using Table = std::map<std::string, xcb_atom_t>;
+
 // Never destroyed: forms unloaded at exit still name atoms.
-std::map<std::string, xcb_atom_t>& Known() {
-    static auto* known = new std::map<std::string, xcb_atom_t>;
-    return *known;
+std::map<xcb_connection_t*, Table>& Tables() {
+    static auto* tables = new std::map<xcb_connection_t*, Table>;
+    return *tables;
 }
 
 xcb_intern_atom_cookie_t Ask(xcb_connection_t* c, const char* name) {
@@ -47,26 +45,43 @@ xcb_atom_t Answer(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
 
 }  // namespace
 
-void InternAtoms() {
-    static bool bDone = false;
-    xcb_connection_t* c = Connection();
-    if (bDone || c == nullptr)
+void InternAtoms(xcb_connection_t* c) {
+    if (c == nullptr)
         return;
-    bDone = true;
-    std::vector<xcb_intern_atom_cookie_t> cookies;
-    for (const char* name : kNames) cookies.push_back(Ask(c, name));
-    for (std::size_t i = 0; i < cookies.size(); ++i) Known()[kNames[i]] = Answer(c, cookies[i]);
+    Table& known = Tables()[c];
+    std::vector<std::pair<const char*, xcb_intern_atom_cookie_t>> asked;
+    for (const char* name : kNames)
+        if (known.count(name) == 0)
+            asked.emplace_back(name, Ask(c, name));
+    for (const auto& [name, cookie] : asked) known[name] = Answer(c, cookie);
 }
 
-uint32_t AtomNamed(const char* name) {
-    xcb_connection_t* c = Connection();
+uint32_t AtomNamed(xcb_connection_t* c, const char* name) {
     if (c == nullptr)
         return 0;
-    InternAtoms();
-    auto it = Known().find(name);
-    if (it == Known().end())  // a name the list above lacks: asked once, then known
-        it = Known().emplace(name, Answer(c, Ask(c, name))).first;
+    Table& known = Tables()[c];
+    auto it = known.find(name);
+    if (it == known.end())  // asked once, then known
+        it = known.emplace(name, Answer(c, Ask(c, name))).first;
     return it->second;
 }
 
-}  // namespace platform::qt::x11
+std::vector<std::string> AtomNames(xcb_connection_t* c, const std::vector<uint32_t>& atoms) {
+    std::vector<xcb_get_atom_name_cookie_t> cookies;
+    for (uint32_t atom : atoms) cookies.push_back(xcb_get_atom_name(c, atom));
+    std::vector<std::string> names;
+    for (xcb_get_atom_name_cookie_t cookie : cookies) {
+        const auto reply = xcb_reply::Own(xcb_get_atom_name_reply(c, cookie, nullptr));
+        if (reply)
+            names.emplace_back(
+                xcb_get_atom_name_name(reply.get()),
+                static_cast<std::size_t>(xcb_get_atom_name_name_length(reply.get())));
+    }
+    return names;
+}
+
+void ForgetAtoms(xcb_connection_t* c) {
+    Tables().erase(c);
+}
+
+}  // namespace platform::x11

@@ -2,15 +2,23 @@
 // status 1, wherever the game was when it noticed, and whoever noticed first.
 #pragma once
 
-namespace platform::qt {
+#include <chrono>
+#include <string>
+
+struct xcb_connection_t;
+
+namespace platform::x11 {
 
 // Ends the process at once with the game's line naming the lost X server.
 [[noreturn]] void EndForLostConnection(int nError);
 
-// Qt notices a broken connection on its own too, in its event reader or in a
-// request of its own, and then warns in words of its own and leaves through
-// exit(), whose clean-up makes Xlib print two lines more. From here on Qt's
-// warning ends the game as the game's own watch would.
-void EndLikeTheGameWhenQtLosesTheServer();
+// The error code a message about a broken connection names, "... (code N)" or
+// "... (error N)"; xcb's code for a failed socket, the usual one, if none.
+int LostConnectionCode(const std::string& sMessage);
 
-}  // namespace platform::qt
+// Waits until the deadline, or ends the game as soon as the X server goes away.
+// Only the hang-up is asked for: the events arriving are whoever reads the
+// connection's business, and waking for them would turn the sleep into a spin.
+void SleepWatching(xcb_connection_t* c, std::chrono::steady_clock::time_point deadline);
+
+}  // namespace platform::x11

@@ -3,23 +3,21 @@
 #include <xcb/xcb.h>
 
 #include <unistd.h>
-#include <QAbstractNativeEventFilter>
-#include <QApplication>
-#include <QFileInfo>
-#include <QWidget>
+#include <algorithm>
 #include <map>
-#include <string>
 #include <vector>
 
-#include "platform/qt/x11.h"
+#include "platform/x11/atoms.h"
+#include "platform/x11/stacking.h"
+#include "platform/x11/window_manager.h"
 
-namespace platform::qt {
+namespace platform::x11 {
 
 namespace {
 
 // The overlays by window; never destroyed, as forms may be unloaded at exit.
-std::map<uint32_t, XcbOverlay*>& Overlays() {
-    static auto* overlays = new std::map<uint32_t, XcbOverlay*>;
+std::map<uint32_t, Overlay*>& Overlays() {
+    static auto* overlays = new std::map<uint32_t, Overlay*>;
     return *overlays;
 }
 
@@ -30,47 +28,10 @@ struct Press {
     int x, y;
 };
 
-// Read from the server, for the handlers at the end of the yield.
+// Heard among the connection's events, for the handlers at the end of the yield.
 std::vector<Press>& Presses() {
     static auto* presses = new std::vector<Press>;
     return *presses;
-}
-
-// Hears an overlay's button presses. The event goes on to Qt as well, which
-// knows no such window and only takes its time and button state: the time of a
-// menu's pointer grab must not lie before the press that opened the menu, or
-// the server refuses the grab.
-class PressWatch : public QAbstractNativeEventFilter {
-  public:
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_BUTTON_PRESS)
-            return false;
-        const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
-        if (Overlays().count(press->event) == 0)
-            return false;
-        // As Qt does for its own windows: a modal box takes every click, and a
-        // click outside an open menu only closes it.
-        if (QApplication::activeModalWidget() != nullptr)
-            return false;
-        if (QApplication::activePopupWidget() != nullptr) {
-            while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-            return false;
-        }
-        Presses().push_back(
-            {press->event, press->detail, press->state, press->event_x, press->event_y});
-        return false;
-    }
-};
-
-void WatchPressesOnce() {
-    static bool bWatching = false;
-    if (bWatching || QCoreApplication::instance() == nullptr)
-        return;
-    bWatching = true;
-    QCoreApplication::instance()->installNativeEventFilter(new PressWatch);  // as long-lived as Qt
 }
 
 xcb_visualid_t AlphaVisual(const xcb_screen_t* screen) {
@@ -88,35 +49,23 @@ xcb_visualid_t AlphaVisual(const xcb_screen_t* screen) {
 
 void SetProperty(xcb_connection_t* c, xcb_window_t window, const char* name, xcb_atom_t type,
                  uint8_t nFormat, uint32_t nCount, const void* data) {
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, x11::AtomNamed(name), type, nFormat,
-                        nCount, data);
-}
-
-// Out of every taskbar and pager, as every window of the program is; before
-// each mapping, as a window manager erases the state of a window unmapped
-// (mutter: contract.qt.desktop.mutter, QtDesktop.ShapeDumpPrintsWhatTheServerHolds).
-void MarkSkipTaskbar(xcb_connection_t* c, xcb_window_t window) {
-    const xcb_atom_t states[] = {x11::AtomNamed("_NET_WM_STATE_SKIP_TASKBAR"),
-                                 x11::AtomNamed("_NET_WM_STATE_SKIP_PAGER")};
-    SetProperty(c, window, "_NET_WM_STATE", XCB_ATOM_ATOM, 32, 2, states);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, AtomNamed(c, name), type, nFormat, nCount,
+                        data);
 }
 
 // What a window manager, a pager and a compositor read of an overlay, all set
 // before it is first mapped.
-void Describe(xcb_connection_t* c, xcb_window_t window) {
-    const QByteArray instance =
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-    QByteArray wmClass = instance + '\0' + QCoreApplication::applicationName().toUtf8() + '\0';
-    if (QCoreApplication::applicationName().isEmpty())
-        wmClass = instance + '\0' + instance + '\0';
+void Describe(xcb_connection_t* c, xcb_window_t window, const std::string& sInstance,
+              const std::string& sClass) {
+    std::string sWmClass = sInstance + '\0' + sClass + '\0';
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        static_cast<uint32_t>(wmClass.size()), wmClass.constData());
+                        static_cast<uint32_t>(sWmClass.size()), sWmClass.data());
     const uint32_t nPid = static_cast<uint32_t>(getpid());
     SetProperty(c, window, "_NET_WM_PID", XCB_ATOM_CARDINAL, 32, 1, &nPid);
     // Compositors give no shadow to a drag-and-drop icon, which is what a
     // window the program moves about itself is most like (picom, xcompmgr:
     // contract.qt.desktop.picom, contract.qt.desktop.xcompmgr).
-    const xcb_atom_t dnd = x11::AtomNamed("_NET_WM_WINDOW_TYPE_DND");
+    const xcb_atom_t dnd = AtomNamed(c, "_NET_WM_WINDOW_TYPE_DND");
     SetProperty(c, window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, 32, 1, &dnd);
     const uint32_t nNoShadow = 0;
     SetProperty(c, window, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL, 32, 1, &nNoShadow);
@@ -128,12 +77,12 @@ void Describe(xcb_connection_t* c, xcb_window_t window) {
 
 }  // namespace
 
-XcbOverlay::XcbOverlay(bool bComposited) : bComposited_(bComposited) {
-    xcb_connection_t* c = x11::Connection();
+Overlay::Overlay(xcb_connection_t* c, bool bComposited, const std::string& sInstance,
+                 const std::string& sClass)
+    : c_(c), bComposited_(bComposited) {
     if (c == nullptr)
         return;
-    WatchPressesOnce();
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_screen_t* screen = DefaultScreen(c);
     const xcb_visualid_t alpha = bComposited ? AlphaVisual(screen) : xcb_visualid_t{XCB_NONE};
     nWindow_ = xcb_generate_id(c);
     // The background is None until the program paints: a window just created
@@ -154,70 +103,78 @@ XcbOverlay::XcbOverlay(bool bComposited) : bComposited_(bComposited) {
     xcb_create_window(c, nDepth_, nWindow_, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       alpha != XCB_NONE ? alpha : screen->root_visual, mask, values.data());
-    placed_ = QRect(0, 0, 1, 1);
-    Describe(c, nWindow_);
+    placed_ = Rect{0, 0, 1, 1};
+    Describe(c, nWindow_, sInstance, sClass);
     Overlays()[nWindow_] = this;
 }
 
-XcbOverlay::~XcbOverlay() {
+Overlay::~Overlay() {
     if (nWindow_ == 0)
         return;
     Overlays().erase(nWindow_);
-    if (xcb_connection_t* c = x11::Connection()) {
-        xcb_destroy_window(c, nWindow_);
-        if (nColormap_ != 0)
-            xcb_free_colormap(c, nColormap_);
-    }
+    stacking::OverlayHidden(nWindow_);
+    xcb_destroy_window(c_, nWindow_);
+    if (nColormap_ != 0)
+        xcb_free_colormap(c_, nColormap_);
 }
 
-void XcbOverlay::Place(const QRect& device) {
-    xcb_connection_t* c = x11::Connection();
-    const QRect wanted(device.topLeft(), device.size().expandedTo(QSize(1, 1)));
-    if (c == nullptr || nWindow_ == 0 || wanted == placed_)
+void Overlay::Place(const Rect& device) {
+    const Rect wanted{device.x, device.y, std::max(device.width, 1), std::max(device.height, 1)};
+    if (nWindow_ == 0 || wanted == placed_)
         return;
     uint16_t mask = 0;
     std::vector<uint32_t> values;
-    if (wanted.topLeft() != placed_.topLeft()) {
+    if (wanted.x != placed_.x || wanted.y != placed_.y) {
         mask |= XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
-        values.push_back(static_cast<uint32_t>(wanted.x()));
-        values.push_back(static_cast<uint32_t>(wanted.y()));
+        values.push_back(static_cast<uint32_t>(wanted.x));
+        values.push_back(static_cast<uint32_t>(wanted.y));
     }
-    if (wanted.size() != placed_.size()) {
+    if (wanted.width != placed_.width || wanted.height != placed_.height) {
         mask |= XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
-        values.push_back(static_cast<uint32_t>(wanted.width()));
-        values.push_back(static_cast<uint32_t>(wanted.height()));
+        values.push_back(static_cast<uint32_t>(wanted.width));
+        values.push_back(static_cast<uint32_t>(wanted.height));
     }
-    xcb_configure_window(c, nWindow_, mask, values.data());
+    xcb_configure_window(c_, nWindow_, mask, values.data());
     placed_ = wanted;
 }
 
-void XcbOverlay::Map() {
-    xcb_connection_t* c = x11::Connection();
-    if (c == nullptr || nWindow_ == 0 || bMapped_)
+// Out of every taskbar and pager, as every window of the program is; before
+// each mapping, as a window manager erases the state of a window unmapped
+// (mutter: contract.qt.desktop.mutter, QtDesktop.ShapeDumpPrintsWhatTheServerHolds).
+void Overlay::Map() {
+    if (nWindow_ == 0 || bMapped_)
         return;
-    MarkSkipTaskbar(c, nWindow_);
-    xcb_map_window(c, nWindow_);
+    MarkSkipTaskbarBeforeMap(c_, nWindow_);
+    xcb_map_window(c_, nWindow_);
     bMapped_ = true;
 }
 
-void XcbOverlay::Unmap() {
-    xcb_connection_t* c = x11::Connection();
-    if (c == nullptr || nWindow_ == 0 || !bMapped_)
+void Overlay::Unmap() {
+    if (nWindow_ == 0 || !bMapped_)
         return;
-    xcb_unmap_window(c, nWindow_);
+    xcb_unmap_window(c_, nWindow_);
     bMapped_ = false;
 }
 
-void XcbOverlay::SetName(const QString& sName) {
-    xcb_connection_t* c = x11::Connection();
-    if (c == nullptr || nWindow_ == 0)
+void Overlay::SetName(const std::string& sName) {
+    if (nWindow_ == 0)
         return;
-    const QByteArray utf8 = sName.toUtf8();
-    const xcb_atom_t utf8String = x11::AtomNamed("UTF8_STRING");
-    SetProperty(c, nWindow_, "_NET_WM_NAME", utf8String, 8, static_cast<uint32_t>(utf8.size()),
-                utf8.constData());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, nWindow_, XCB_ATOM_WM_NAME, utf8String, 8,
-                        static_cast<uint32_t>(utf8.size()), utf8.constData());
+    const xcb_atom_t utf8String = AtomNamed(c_, "UTF8_STRING");
+    const auto nLength = static_cast<uint32_t>(sName.size());
+    SetProperty(c_, nWindow_, "_NET_WM_NAME", utf8String, 8, nLength, sName.data());
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, nWindow_, XCB_ATOM_WM_NAME, utf8String, 8,
+                        nLength, sName.data());
+}
+
+const xcb_button_press_event_t* OverlayPress(const xcb_generic_event_t* event) {
+    if ((event->response_type & 0x7f) != XCB_BUTTON_PRESS)
+        return nullptr;
+    const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+    return Overlays().count(press->event) != 0 ? press : nullptr;
+}
+
+void KeepOverlayPress(const xcb_button_press_event_t& press) {
+    Presses().push_back({press.event, press.detail, press.state, press.event_x, press.event_y});
 }
 
 void DeliverOverlayPresses() {
@@ -231,4 +188,4 @@ void DeliverOverlayPresses() {
     }
 }
 
-}  // namespace platform::qt
+}  // namespace platform::x11

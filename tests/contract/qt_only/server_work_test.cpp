@@ -19,9 +19,9 @@
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/picture.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/native.h"
 #include "platform/qt/resting_background.h"
-#include "platform/x11/compositor.h"
 #include "platform/x11/reply.h"
 #include "x_probe.h"
 
