@@ -40,7 +40,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
 namespace {
 

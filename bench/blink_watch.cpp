@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
 namespace {
 

@@ -29,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/x11/event.h"
+
 namespace {
 
 enum class Op { Place, Show, Hide, Outline, Colour };
@@ -334,7 +336,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; Clock::now() < end && !xcb_connection_has_error(c); ++i) {
         const auto start = Clock::now();
         replay.Play(recording.frames[i % recording.frames.size()]);
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) std::free(event);
+        while (platform::x11::PolledEvent(c)) {
+        }
         std::this_thread::sleep_until(start + std::chrono::milliseconds(60));
     }
     xcb_disconnect(c);

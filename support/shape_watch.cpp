@@ -42,7 +42,9 @@
 #include <set>
 #include <string>
 
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/atoms.h"
+#include "platform/x11/event.h"
+#include "platform/x11/reply.h"
 
 namespace {
 
@@ -65,8 +67,8 @@ class Watch {
   public:
     explicit Watch(xcb_connection_t* c) : c_(c) {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        netWmName_ = Atom("_NET_WM_NAME");
-        utf8String_ = Atom("UTF8_STRING");
+        netWmName_ = platform::x11::AtomNamed(c, "_NET_WM_NAME");
+        utf8String_ = platform::x11::AtomNamed(c, "UTF8_STRING");
         const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c, &xcb_shape_id);
         nShapeEvent_ = shape && shape->present ? shape->first_event + XCB_SHAPE_NOTIFY : -1;
         // An unmapped window of our own whose property changes tell the server's time.
@@ -79,13 +81,13 @@ class Watch {
 
     // The next event: one set aside while waiting for a time stamp, else the
     // connection's.
-    xcb_generic_event_t* Poll() {
+    platform::x11::Event Poll() {
         if (!pending_.empty()) {
-            xcb_generic_event_t* event = pending_.front();
+            platform::x11::Event event = std::move(pending_.front());
             pending_.pop_front();
             return event;
         }
-        return xcb_poll_for_event(c_);
+        return platform::x11::PolledEvent(c_);
     }
 
     // Root first, so that no child created from now on is missed; then the
@@ -164,12 +166,6 @@ class Watch {
     }
 
   private:
-    xcb_atom_t Atom(const char* name) {
-        auto reply = Own(xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-
     // Selects what we watch on a new child of the root; reports it as mapped if it
     // was mapped before the selection took hold, and its outline if it was cut
     // to one before.
@@ -208,14 +204,11 @@ class Watch {
         xcb_change_property(c_, XCB_PROP_MODE_APPEND, stamp_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                             0, nullptr);
         xcb_flush(c_);
-        while (xcb_generic_event_t* event = xcb_wait_for_event(c_)) {
-            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                reinterpret_cast<xcb_property_notify_event_t*>(event)->window == stamp_) {
-                const uint32_t nTime = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
-                std::free(event);
-                return nTime;
-            }
-            pending_.push_back(event);
+        while (platform::x11::Event event = platform::x11::NextEvent(c_)) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && notify->window == stamp_)
+                return notify->time;
+            pending_.push_back(std::move(event));
         }
         return 0;  // the display went away
     }
@@ -264,7 +257,7 @@ class Watch {
     xcb_window_t stamp_ = 0;
     std::set<xcb_window_t> watched_;
     std::map<xcb_window_t, uint32_t> queriedAt_;  // the sequence of the adoption's query
-    std::deque<xcb_generic_event_t*> pending_;
+    std::deque<platform::x11::Event> pending_;
 };
 
 // Signals only wake the loop up; it looks at the flags itself.
@@ -328,10 +321,7 @@ int main(int argc, char** argv) {
         pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {g_signalPipe[0], POLLIN, 0}};
         if (poll(fds, 2, -1) < 0 && errno != EINTR)
             break;
-        while (xcb_generic_event_t* event = watch.Poll()) {
-            watch.Handle(event);
-            std::free(event);
-        }
+        while (const platform::x11::Event event = watch.Poll()) watch.Handle(event.get());
         if (xcb_connection_has_error(c))
             break;
         if (fds[1].revents & POLLIN) {

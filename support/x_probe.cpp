@@ -10,10 +10,14 @@
 #include <memory>
 #include <thread>
 
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/atoms.h"
+#include "platform/x11/event.h"
+#include "platform/x11/reply.h"
 
 namespace xprobe {
 
+using platform::x11::AtomNamed;
+using platform::x11::AtomNames;
 using xcb_reply::Own;
 
 XProbe::XProbe() {
@@ -27,6 +31,7 @@ XProbe::XProbe() {
 }
 
 XProbe::~XProbe() {
+    platform::x11::ForgetAtoms(connection_);
     xcb_disconnect(connection_);
 }
 
@@ -34,16 +39,10 @@ bool XProbe::Connected() const {
     return root_ != 0;
 }
 
-uint32_t XProbe::Atom(const char* name) {
-    auto reply = Own(xcb_intern_atom_reply(
-        connection_,
-        xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : 0;
-}
-
 std::vector<uint32_t> XProbe::Cardinals(uint32_t window, const char* property, uint32_t type) {
     auto reply = Own(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, Atom(property), type, 0, 4096),
+        connection_,
+        xcb_get_property(connection_, 0, window, AtomNamed(connection_, property), type, 0, 4096),
         nullptr));
     if (!reply || reply->format != 32)
         return {};
@@ -117,14 +116,13 @@ int XProbe::ShapeChanges(uint32_t window) {
 }
 
 void XProbe::TakeEvents() {
-    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
+    while (const platform::x11::Event event = platform::x11::QueuedEvent(connection_)) {
         if ((event->response_type & 0x7f) == nShapeEvent_) {
-            const auto* e = reinterpret_cast<xcb_shape_notify_event_t*>(event);
+            const auto* e = reinterpret_cast<const xcb_shape_notify_event_t*>(event.get());
             for (auto& [counted, nChanges] : shapeChanges_)
                 if (counted == e->affected_window && e->shape_kind == XCB_SHAPE_SK_BOUNDING)
                     ++nChanges;
         }
-        free(event);
     }
 }
 
@@ -151,7 +149,7 @@ bool XProbe::OverrideRedirect(uint32_t window) {
 }
 
 std::vector<std::string> XProbe::NetWmState(uint32_t window) {
-    return AtomNames(Cardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM));
+    return AtomNames(connection_, Cardinals(window, "_NET_WM_STATE", XCB_ATOM_ATOM));
 }
 
 std::vector<uint32_t> XProbe::ClientList() {
@@ -212,7 +210,7 @@ void XProbe::SendToRoot(uint32_t window, const char* sType, uint32_t nData0, uin
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = Atom(sType);
+    request.type = AtomNamed(connection_, sType);
     request.data.data32[0] = nData0;
     request.data.data32[1] = nData1;
     xcb_send_event(connection_, 0, root_,
@@ -266,18 +264,6 @@ bool XProbe::SyncWithWindowManager(int nDeadlineMs) {
 
 namespace xprobe {
 
-std::vector<std::string> XProbe::AtomNames(const std::vector<uint32_t>& atoms) {
-    std::vector<std::string> names;
-    for (uint32_t atom : atoms) {
-        auto reply = Own(
-            xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
-        if (reply)
-            names.emplace_back(xcb_get_atom_name_name(reply.get()),
-                               xcb_get_atom_name_name_length(reply.get()));
-    }
-    return names;
-}
-
 std::optional<XProbe::Hints> XProbe::HintsOf(uint32_t window) {
     auto attributes = Own(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr));
@@ -288,11 +274,12 @@ std::optional<XProbe::Hints> XProbe::HintsOf(uint32_t window) {
     const std::vector<uint32_t> wmHints = Cardinals(window, "WM_HINTS", XCB_ATOM_WM_HINTS);
     if (wmHints.size() >= 2 && (wmHints[0] & 1u) != 0)  // InputHint flag
         hints.bInputHint = wmHints[1] != 0;
-    for (const std::string& name : AtomNames(Cardinals(window, "WM_PROTOCOLS", XCB_ATOM_ATOM)))
+    for (const std::string& name :
+         AtomNames(connection_, Cardinals(window, "WM_PROTOCOLS", XCB_ATOM_ATOM)))
         hints.bTakeFocus = hints.bTakeFocus || name == "WM_TAKE_FOCUS";
     const std::vector<uint32_t> transient = Cardinals(window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
     hints.transientFor = transient.empty() ? 0 : transient[0];
-    hints.types = AtomNames(Cardinals(window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM));
+    hints.types = AtomNames(connection_, Cardinals(window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM));
     return hints;
 }
 
@@ -344,7 +331,8 @@ std::vector<uint32_t> XProbe::RootImage(const Rect& area) {
 
 bool XProbe::CompositorRunning() {
     auto owner = Own(xcb_get_selection_owner_reply(
-        connection_, xcb_get_selection_owner(connection_, Atom("_NET_WM_CM_S0")), nullptr));
+        connection_, xcb_get_selection_owner(connection_, AtomNamed(connection_, "_NET_WM_CM_S0")),
+        nullptr));
     return owner && owner->owner != XCB_NONE;
 }
 

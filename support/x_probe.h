@@ -143,8 +143,6 @@ class XProbe {
     bool SyncWithWindowManager(int nDeadlineMs = 5000);
 
   private:
-    uint32_t Atom(const char* name);
-    std::vector<std::string> AtomNames(const std::vector<uint32_t>& atoms);
     void TakeEvents();
     std::vector<uint32_t> Cardinals(uint32_t window, const char* property, uint32_t type);
     // An EWMH request about the window, sent to the root for the window manager.

@@ -2,7 +2,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 #include "x_probe.h"
 
 namespace xprobe {

@@ -54,7 +54,7 @@
 #include <vector>
 
 #include "balloon/pop_pictures.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 #include "shaping/shape_art.h"
 #include "x_probe.h"
 

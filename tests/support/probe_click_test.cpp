@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "judge/deadline.h"
+#include "platform/x11/event.h"
 #include "x_probe.h"
 
 namespace {
@@ -55,10 +56,9 @@ class ProbeClick : public testing::Test {
     std::optional<xcb_button_press_event_t> NextPress(std::chrono::milliseconds wait) {
         std::optional<xcb_button_press_event_t> press;
         judge::WaitUntil(judge::tClock::now() + wait, [&] {
-            while (auto* event = xcb_poll_for_event(connection_)) {
-                std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned{event, &std::free};
+            while (const platform::x11::Event event = platform::x11::PolledEvent(connection_)) {
                 if ((event->response_type & 0x7f) == XCB_BUTTON_PRESS) {
-                    press = *reinterpret_cast<xcb_button_press_event_t*>(event);
+                    press = *reinterpret_cast<const xcb_button_press_event_t*>(event.get());
                     return true;
                 }
             }

@@ -1,7 +1,5 @@
 #include "platform/qt/composing_line_edit.h"
 
-#include <xcb/xcb.h>
-
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -17,7 +15,7 @@
 
 #include "platform/display.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/screen.h"
 
 namespace platform::qt {
 
@@ -31,13 +29,11 @@ std::optional<QPoint> ServerOrigin(const QWindow& window) {
     xcb_connection_t* c = x11::Connection();
     if (c == nullptr)
         return std::nullopt;  // not on X11: Qt's own mapping is all there is
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const auto reply = xcb_reply::Own(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
-    if (reply == nullptr)
+    const std::optional<platform::x11::Point> origin =
+        platform::x11::OriginOnRoot(c, static_cast<uint32_t>(window.winId()));
+    if (!origin)
         return std::nullopt;
-    return QPoint(reply->dst_x, reply->dst_y);
+    return QPoint(origin->x, origin->y);
 }
 
 // Root pixels to Qt's logical pixels, as Qt maps its screens (a screen's origin

@@ -4,16 +4,16 @@
 #include <QWindow>
 
 #include "platform/picture.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/focus.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/handlers.h"
+#include "platform/qt/stacking.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/window_pool.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_compositor.h"
-#include "platform/qt/x11_stacking.h"
 
 namespace platform {
 
@@ -36,7 +36,7 @@ Qt::WindowFlags FlagsFor(FormStyle style, bool bOverlay) {
 
 // The native window exists, hidden, from now on, with what the window manager and
 // compositors read of it. An overlay's own window is made with its widget
-// (xcb_overlay.h): Qt never makes one for it.
+// (platform/x11/overlay.h): Qt never makes one for it.
 void CreateNative(qt::FormWidget& widget) {
     if (!widget.IsOverlay())
         widget.winId();

@@ -1,19 +1,23 @@
 #include "platform/qt/form_widget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/form.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/native_events.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_compositor.h"
 
 #include <xcb/xcb.h>
 
@@ -59,13 +63,26 @@ Qt::KeyboardModifiers ModifiersOfX(uint16_t nState) {
     return modifiers;
 }
 
+// WM_CLASS as Qt gives it to its own windows: the executable's name, and the
+// application's (the executable's again while it has none).
+std::string WmInstance() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+}
+
+std::string WmClass() {
+    const QString sName = QCoreApplication::applicationName();
+    return sName.isEmpty() ? WmInstance() : sName.toStdString();
+}
+
 }  // namespace
 
 FormWidget::FormWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers every pixel
     if (flags.testFlag(Qt::BypassWindowManagerHint) && x11::Connection() != nullptr) {
         // Under a compositor with alpha, for the reason below.
-        overlay = std::make_unique<XcbOverlay>(compositor::Running());
+        HearNativeEvents();
+        overlay = std::make_unique<platform::x11::Overlay>(x11::Connection(), compositor::Running(),
+                                                           WmInstance(), WmClass());
         overlay->onPress = [this](int nButton, uint16_t nState, int x, int y) {
             OverlayPressed(nButton, nState, x, y);
         };
@@ -267,7 +284,8 @@ void FormWidget::PlaceNative(const QRect& pixels) {
         return;
     const int nScale = x11::DeviceScale(*this);
     const QPoint origin = StageOrigin();
-    overlay->Place(QRect(origin + (pixels.topLeft() - origin) * nScale, pixels.size() * nScale));
+    const QPoint device = origin + (pixels.topLeft() - origin) * nScale;
+    overlay->Place({device.x(), device.y(), pixels.width() * nScale, pixels.height() * nScale});
 }
 
 void FormWidget::OverlayPressed(int nButton, uint16_t nState, int x, int y) {
@@ -283,7 +301,7 @@ void FormWidget::OverlayPressed(int nButton, uint16_t nState, int x, int y) {
 
 void FormWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowTitleChange && overlay)
-        overlay->SetName(windowTitle());
+        overlay->SetName(windowTitle().toStdString());
     QWidget::changeEvent(event);
 }
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/x11_server_window.h"
-#include "platform/qt/xcb_overlay.h"
+#include "platform/qt/server_window.h"
+#include "platform/x11/overlay.h"
 
 namespace platform {
 class Form;
@@ -30,7 +30,7 @@ struct DrawnLine {
 
 // A form's widget. An overlay's widget never becomes a window of Qt's: it holds
 // the form's looks and its controls, and its native window is a plain X window
-// (xcb_overlay.h); every other form's widget is its window.
+// (platform/x11/overlay.h); every other form's widget is its window.
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(Qt::WindowFlags flags);
@@ -45,7 +45,7 @@ class FormWidget : public QWidget {
     // Where the native window lies, in the game's pixels of the X screen.
     void PlaceNative(const QRect& pixels);
     bool IsOverlay() const { return overlay != nullptr; }
-    std::unique_ptr<XcbOverlay> overlay;  // only for an overlay on X11
+    std::unique_ptr<platform::x11::Overlay> overlay;  // only for an overlay on X11
 
     // The form whose handlers this window calls; nullptr once it is unloaded.
     Form* owner = nullptr;

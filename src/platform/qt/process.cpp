@@ -9,12 +9,12 @@
 #include <cstdlib>
 
 #include "platform/picture.h"
+#include "platform/qt/connection_loss.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_connection_loss.h"
-#include "platform/qt/x11_display_check.h"
+#include "platform/x11/display_check.h"
 
 namespace platform {
 
@@ -28,7 +28,7 @@ std::string& TheCommandLine() {
 }  // namespace
 
 void StartUp(int argc, char** argv) {
-    if (const std::string sProblem = qt::ChooseDisplay(argc, argv); !sProblem.empty()) {
+    if (const std::string sProblem = platform::x11::ChooseDisplay(argc, argv); !sProblem.empty()) {
         std::fprintf(stderr, "%s\n", sProblem.c_str());
         std::exit(1);
     }

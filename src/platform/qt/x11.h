@@ -1,11 +1,12 @@
-// What Qt does not say to the X server for us: a window's place in the taskbar
-// and the pager, the kind of window it is, its stacking, an empty outline, the
-// work area of a monitor, and sending what is queued at once.
+// Qt's side of X11: its connection, and what Qt does not say to the X server for
+// its windows (platform/x11/ says it): a window's place in the taskbar and the
+// pager, the kind of window it is, the keyboard focus, the work area of a
+// monitor, and sending what is queued at once.
 // Every call does nothing when the program does not run on X11.
 //
 // What the Qt backend does beyond plain Qt, and why:
 // - overlays are plain override-redirect X windows it creates, places, stacks and
-//   raises itself, without Qt (xcb_overlay.h): a window manager would frame,
+//   raises itself, without Qt (platform/x11/overlay.h): a window manager would frame,
 //   focus or move them (contract.qt WindowModel.*), and Qt's own requests and
 //   events for windows it does not place cost the whole desktop in play;
 // - every form states skip-taskbar and skip-pager before and after it is mapped:
@@ -24,8 +25,8 @@
 //   root's _NET_WORKAREA spans every monitor (e2e.matrix.two-monitors,
 //   e2e.matrix.two-panels);
 // - outlines and painting of windows without controls go to the server directly
-//   (x11_server_window.h): Qt would repaint every exposed box (contract.qt ServerWork.*);
-// - every desktop scale is made a whole factor before Qt starts (x11_display_check.h):
+//   (platform/x11/server_window.h): Qt would repaint every exposed box (contract.qt ServerWork.*);
+// - every desktop scale is made a whole factor before Qt starts (platform/x11/display_check.h):
 //   fractional factors smear the one-pixel art (contract.qt.xft_dpi_192,
 //   contract.qt.scale_factors_2).
 #pragma once
@@ -43,12 +44,8 @@ namespace platform::qt::x11 {
 // Qt's connection to the X server; nullptr when the program does not run on X11.
 xcb_connection_t* Connection();
 
-// Puts _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER on a window about to be mapped,
-// where the window manager reads them when it takes the window on.
+// Skip-taskbar and skip-pager (platform/x11/window_manager.h) for a window of Qt's.
 void MarkSkipTaskbarBeforeMap(QWidget& window);
-// Asks the window manager for the same on a window just mapped; covers a hide and
-// show so quick that the manager erased the state of the unmapped window after
-// the mark above was made (openbox with tint2: contract.qt TaskbarTest.*).
 void RequestSkipTaskbarAfterMap(QWidget& window);
 
 // Sends every queued request to the server now.
@@ -58,11 +55,6 @@ void Flush();
 // a cleared area) multiplies the game's pixels by. Always a whole number.
 int DeviceScale(const QWidget& window);
 
-// Tells compositors that the window manager's frame around a managed window
-// draws no shadow, or the window itself where the manager frames it not; false
-// while the manager has not yet taken the window on. picom, xcompmgr:
-// contract.qt WindowModel.NoOutlinedWindowAsksForAShadow on their desktops.
-bool MarkFrameWithoutShadow(QWidget& window);
 // Tells the window manager that a managed window is a dialog; Qt would only say
 // so with a transient-for hint pointing at a window that is never mapped.
 void MarkDialog(QWidget& window);
@@ -72,17 +64,9 @@ void MarkDialog(QWidget& window);
 // WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack).
 bool KeyboardFocusIn(const std::vector<QWidget*>& windows);
 
-// Puts the windows on top of every other window of the screen, in this order
-// (the last one topmost).
-void RaiseToTop(const std::vector<uint32_t>& windows);
-// Looks up every atom the program names, in one batch (x11_atoms.cpp): at
+// Looks up every atom the program names, in one batch (platform/x11/atoms.h): at
 // start-up, before the first window.
 void InternAtoms();
-// The atom of this name (0 when not on X11).
-uint32_t AtomNamed(const char* name);
-// Lets the program hear of every window of the screen that is mapped or
-// restacked; returns the root window whose children are watched (0 if none).
-uint32_t WatchScreenStacking();
 
 // The bottom edge, in device pixels, of the work area of a monitor (given in
 // device pixels): the monitor's bottom less what the panels lying on it reserve

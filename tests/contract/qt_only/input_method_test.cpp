@@ -26,8 +26,8 @@
 #include "platform/qt/form_impl.h"
 #include "platform/qt/native.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/xcb_reply.h"
 #include "platform/text_box.h"
+#include "platform/x11/reply.h"
 #include "x_probe.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/picture.h"
+#include "platform/qt/compositor.h"
 #include "platform/qt/native.h"
 #include "platform/qt/resting_background.h"
-#include "platform/qt/x11_compositor.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 #include "x_probe.h"
 
 namespace {

@@ -2,21 +2,22 @@
 // on it; every desktop scale factor becomes a whole one.
 #include <gtest/gtest.h>
 
-#include "platform/qt/struts.h"
-#include "platform/qt/x11_display_check.h"
+#include "platform/x11/display_check.h"
+#include "platform/x11/struts.h"
 
 namespace {
 
-using platform::qt::BottomStrut;
+using platform::x11::BottomStrut;
+using platform::x11::Rect;
 
 TEST(QtStage, TheWorkAreaBottomComesFromThePanelsOnThatMonitor) {
     // 1920 x 1080 beside 1280 x 800, tops aligned: the X screen is 3200 x 1080.
-    const QRect big(0, 0, 1920, 1080), small(1920, 0, 1280, 800);
+    const Rect big{0, 0, 1920, 1080}, small{1920, 0, 1280, 800};
     const BottomStrut bigPanel{30, 0, 1919};        // along the big one's bottom
     const BottomStrut smallPanel{310, 1920, 3199};  // 280 rows above the screen's bottom
     const struct {
         const char* sCase;
-        QRect monitor;
+        Rect monitor;
         std::vector<BottomStrut> struts;
         int nBottom;
     } cases[] = {
@@ -31,7 +32,7 @@ TEST(QtStage, TheWorkAreaBottomComesFromThePanelsOnThatMonitor) {
         {"the edge columns of the monitor", small, {{290, 1920, 1920}, {310, 0, 1919}}, 790},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::qt::WorkAreaBottomOf(c.monitor, 1080, c.struts), c.nBottom) << c.sCase;
+        EXPECT_EQ(platform::x11::WorkAreaBottomOf(c.monitor, 1080, c.struts), c.nBottom) << c.sCase;
 }
 
 TEST(QtStage, EveryScaleFactorIsMadeWhole) {
@@ -44,7 +45,7 @@ TEST(QtStage, EveryScaleFactorIsMadeWhole) {
         {"1.5;1", "2;1"}, {"auto", "auto"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::qt::WholeScaleFactors(c.sSetting), c.sWhole) << c.sSetting;
+        EXPECT_EQ(platform::x11::WholeScaleFactors(c.sSetting), c.sWhole) << c.sSetting;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace platform::qt {
+namespace platform::x11 {
 
 // Picks Qt's X11 platform (XWayland under a Wayland session) unless the user
 // named another on the command line (-platform) or in QT_QPA_PLATFORM, and makes
@@ -16,4 +16,4 @@ std::string ChooseDisplay(int argc, char** argv);
 // rounded to the nearest whole number, halves up, and never below 1.
 std::string WholeScaleFactors(const std::string& sFactors);
 
-}  // namespace platform::qt
+}  // namespace platform::x11

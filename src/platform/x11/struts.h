@@ -3,11 +3,13 @@
 // columns from its start to its end.
 #pragma once
 
-#include <QRect>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-namespace platform::qt {
+#include "platform/x11/screen.h"
+
+namespace platform::x11 {
 
 struct BottomStrut {
     int64_t nHeight;         // reserved rows above the screen's bottom edge
@@ -17,7 +19,11 @@ struct BottomStrut {
 // The bottom edge of the monitor's work area: the monitor's bottom, or the top
 // of the highest strut that lies over the monitor, whichever is higher (never
 // above the monitor's top). All in device pixels of the X screen.
-int WorkAreaBottomOf(const QRect& monitor, int nScreenHeight,
+int WorkAreaBottomOf(const Rect& monitor, int nScreenHeight,
                      const std::vector<BottomStrut>& struts);
 
-}  // namespace platform::qt
+// The same for the panels on the server now: their struts read off the screen
+// (nullopt without a connection). The root's _NET_WORKAREA spans every monitor.
+std::optional<int> WorkAreaBottom(xcb_connection_t* c, const Rect& monitor);
+
+}  // namespace platform::x11

@@ -1,9 +1,6 @@
-// What compositors read of the program's windows, and whether one runs. An
-// overlay made while one runs has a visual with alpha. An overlay says of itself that
-// it draws no shadow (x11::MarkOverlay); a managed window cut to an outline (the
-// answer box) lies in the window manager's frame, which a compositor shadows as
-// a whole rectangle: the frame is marked once the window manager has made it
-// (the window itself, under a manager that frames no borderless window).
+// The compositor on Qt's connection (platform/x11/compositor.h), and the managed
+// windows cut to an outline whose frames are marked once the window manager has
+// made them. An overlay made while one runs has a visual with alpha.
 #pragma once
 
 #include <QWidget>

@@ -1,7 +1,4 @@
-// The overlays (strip, balloon pieces, bursts, end messages) are placed and
-// stacked by the program itself, as no window manager sees them: each is put on
-// top when shown, and whenever another window of the screen comes above them
-// they are put back on top at the next yield, in the order they were shown.
+// The overlays' stacking (platform/x11/stacking.h) for the Qt backend's forms.
 #pragma once
 
 namespace platform::qt {

@@ -5,9 +5,9 @@
 #include "platform/form.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/resting_background.h"
+#include "platform/qt/server_window.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/x11.h"
-#include "platform/qt/x11_server_window.h"
 
 namespace platform {
 

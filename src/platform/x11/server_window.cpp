@@ -1,25 +1,22 @@
-#include "platform/qt/x11_server_window.h"
+#include "platform/x11/server_window.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-#include "platform/qt/form_widget.h"
-#include "platform/qt/x11.h"
-#include "platform/qt/xcb_reply.h"
+#include "platform/x11/reply.h"
 
-namespace platform::qt {
+namespace platform::x11 {
 
 namespace {
 
 // The program's windows use a true-colour visual of 8 bits a channel: the
 // screen's own, or, for an overlay, one with alpha, which is always opaque.
-uint32_t PixelOf(const QColor& colour) {
-    return 0xFF000000u | (static_cast<uint32_t>(colour.red()) << 16) |
-           (static_cast<uint32_t>(colour.green()) << 8) | static_cast<uint32_t>(colour.blue());
+uint32_t PixelOf(uint32_t nRgb) {
+    return 0xFF000000u | (nRgb & 0xFFFFFFu);
 }
 
-xcb_window_t IdOf(FormWidget& window) {
-    return window.NativeId();
+xcb_window_t IdOf(const ServerTarget& window) {
+    return window.id;
 }
 
 void SetBackgroundNone(xcb_connection_t* c, xcb_window_t window) {
@@ -30,7 +27,7 @@ void SetBackgroundNone(xcb_connection_t* c, xcb_window_t window) {
 }  // namespace
 
 ServerWindow::~ServerWindow() {
-    xcb_connection_t* c = x11::Connection();
+    xcb_connection_t* c = c_;
     if (c == nullptr)
         return;
     if (nGc_ != 0)
@@ -39,10 +36,11 @@ ServerWindow::~ServerWindow() {
         xcb_free_pixmap(c, nPixmap_);
 }
 
-void ServerWindow::Follow(FormWidget& window) {
+void ServerWindow::Follow(const ServerTarget& window) {
     const xcb_window_t id = IdOf(window);
-    if (id == nWindow_)
+    if (id == nWindow_ && window.c == c_)
         return;
+    c_ = window.c;
     nWindow_ = id;
     bOutlineKnown_ = false;
     bBlank_ = false;
@@ -50,8 +48,8 @@ void ServerWindow::Follow(FormWidget& window) {
     nDepth_ = 0;
     // A graphics context serves drawables of one depth: the new window gets its own.
     if (nGc_ != 0) {
-        if (xcb_connection_t* c = x11::Connection())
-            xcb_free_gc(c, nGc_);
+        if (window.c != nullptr)
+            xcb_free_gc(window.c, nGc_);
         nGc_ = 0;
         bGcColourKnown_ = false;
     }
@@ -59,15 +57,15 @@ void ServerWindow::Follow(FormWidget& window) {
 
 // Asked of the server once a native window: Qt gives an overlay a visual with
 // alpha where the screen has one, and the screen's own elsewhere.
-uint8_t ServerWindow::Depth(FormWidget& window) {
+uint8_t ServerWindow::Depth(const ServerTarget& window) {
     Follow(window);
     if (nDepth_ != 0)
         return nDepth_;
-    if (window.overlay) {
-        nDepth_ = window.overlay->Depth();
+    if (window.nOverlayDepth != 0) {
+        nDepth_ = window.nOverlayDepth;
         return nDepth_;
     }
-    xcb_connection_t* c = x11::Connection();
+    xcb_connection_t* c = window.c;
     if (c == nullptr)
         return 0;
     const auto geometry =
@@ -76,9 +74,9 @@ uint8_t ServerWindow::Depth(FormWidget& window) {
     return nDepth_;
 }
 
-bool ServerWindow::SetOutline(FormWidget& window, const std::vector<DeviceRect>& rects,
+bool ServerWindow::SetOutline(const ServerTarget& window, const std::vector<Rect>& rects,
                               bool bServerPaints) {
-    xcb_connection_t* c = x11::Connection();
+    xcb_connection_t* c = window.c;
     if (c == nullptr)
         return false;
     Follow(window);
@@ -93,10 +91,10 @@ bool ServerWindow::SetOutline(FormWidget& window, const std::vector<DeviceRect>&
 }
 
 void ServerWindow::Send(xcb_connection_t* c, bool bServerPaints) {
-    const std::vector<DeviceRect>& rects = outline_;
+    const std::vector<Rect>& rects = outline_;
     std::vector<xcb_rectangle_t> sent;
     sent.reserve(rects.size());
-    for (const DeviceRect& r : rects)
+    for (const Rect& r : rects)
         sent.push_back({static_cast<int16_t>(r.x), static_cast<int16_t>(r.y),
                         static_cast<uint16_t>(r.width), static_cast<uint16_t>(r.height)});
     if (bServerPaints)
@@ -105,8 +103,8 @@ void ServerWindow::Send(xcb_connection_t* c, bool bServerPaints) {
                          nWindow_, 0, 0, static_cast<uint32_t>(sent.size()), sent.data());
 }
 
-void ServerWindow::Blank(FormWidget& window) {
-    xcb_connection_t* c = x11::Connection();
+void ServerWindow::Blank(const ServerTarget& window) {
+    xcb_connection_t* c = window.c;
     if (c == nullptr)
         return;
     Follow(window);
@@ -121,8 +119,8 @@ void ServerWindow::Blank(FormWidget& window) {
     bBlank_ = true;
 }
 
-bool ServerWindow::Unblank(FormWidget& window) {
-    xcb_connection_t* c = x11::Connection();
+bool ServerWindow::Unblank(const ServerTarget& window) {
+    xcb_connection_t* c = window.c;
     if (c == nullptr)
         return false;
     Follow(window);
@@ -137,8 +135,8 @@ bool ServerWindow::Unblank(FormWidget& window) {
     return true;
 }
 
-void ServerWindow::ClearOutline(FormWidget& window) {
-    xcb_connection_t* c = x11::Connection();
+void ServerWindow::ClearOutline(const ServerTarget& window) {
+    xcb_connection_t* c = window.c;
     if (c == nullptr)
         return;
     Follow(window);
@@ -147,19 +145,19 @@ void ServerWindow::ClearOutline(FormWidget& window) {
     bBlank_ = false;
 }
 
-void ServerWindow::SetBackground(FormWidget& window, const QColor& colour) {
-    if (xcb_connection_t* c = x11::Connection()) {
-        const uint32_t pixel = PixelOf(colour);
+void ServerWindow::SetBackground(const ServerTarget& window, uint32_t nRgb) {
+    if (xcb_connection_t* c = window.c) {
+        const uint32_t pixel = PixelOf(nRgb);
         xcb_change_window_attributes(c, IdOf(window), XCB_CW_BACK_PIXEL, &pixel);
     }
 }
 
-void ServerWindow::Fill(FormWidget& window, const QColor& colour) {
-    xcb_connection_t* c = x11::Connection();
-    if (c == nullptr || !window.Shown())
+void ServerWindow::Fill(const ServerTarget& window, uint32_t nRgb) {
+    xcb_connection_t* c = window.c;
+    if (c == nullptr || !window.bShown)
         return;  // a window being mapped is painted from its background
     Follow(window);
-    const uint32_t pixel = PixelOf(colour);
+    const uint32_t pixel = PixelOf(nRgb);
     if (nGc_ == 0) {
         nGc_ = xcb_generate_id(c);
         const uint32_t values[] = {pixel, 0};
@@ -174,15 +172,14 @@ void ServerWindow::Fill(FormWidget& window, const QColor& colour) {
     // in 16-bit screen coordinates, and a rectangle that overflows them once moved
     // to the window's place is reported as no damage at all, so a compositor
     // would never show the new pixels (picom: contract.qt.desktop.picom, ServerWork.*).
-    const int nScale = x11::DeviceScale(window);
-    const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(window.width() * nScale),
-                              static_cast<uint16_t>(window.height() * nScale)};
+    const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(window.nWidth),
+                              static_cast<uint16_t>(window.nHeight)};
     xcb_poly_fill_rectangle(c, IdOf(window), nGc_, 1, &all);
 }
 
-bool ServerWindow::CanHoldImage(FormWidget& window, const QSize& size) {
-    xcb_connection_t* c = x11::Connection();
-    if (c == nullptr || size.isEmpty())
+bool ServerWindow::CanHoldImage(const ServerTarget& window, int nWidth, int nHeight) {
+    xcb_connection_t* c = window.c;
+    if (c == nullptr || nWidth <= 0 || nHeight <= 0)
         return false;
     // An image of 32-bit pixels, 0xAARRGGBB, is the window's own pixels as they
     // are: 24 bits of colour (the alpha byte is ignored) or 32 with alpha.
@@ -195,16 +192,15 @@ bool ServerWindow::CanHoldImage(FormWidget& window, const QSize& size) {
         if (it.data->depth == nDepth)
             bThirtyTwoBits = it.data->bits_per_pixel == 32;
     const uint64_t nBytes =
-        uint64_t{4} * static_cast<uint64_t>(size.width()) * static_cast<uint64_t>(size.height());
+        uint64_t{4} * static_cast<uint64_t>(nWidth) * static_cast<uint64_t>(nHeight);
     return bThirtyTwoBits && nBytes + 64 <= uint64_t{4} * xcb_get_maximum_request_length(c);
 }
 
-void ServerWindow::SetBackgroundImage(FormWidget& window, const QImage& image) {
-    xcb_connection_t* c = x11::Connection();
+void ServerWindow::SetBackgroundImage(const ServerTarget& window, const uint32_t* pixels,
+                                      int nWidth, int nHeight) {
+    xcb_connection_t* c = window.c;
     if (c == nullptr)
         return;
-    // Opaque, alpha 0xFF, as a window of 32 bits must have it.
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     const uint8_t nDepth = Depth(window);
     if (nPixmap_ != 0)
         xcb_free_pixmap(c, nPixmap_);
@@ -212,8 +208,8 @@ void ServerWindow::SetBackgroundImage(FormWidget& window, const QImage& image) {
     const xcb_window_t id = IdOf(window);
     // Of the window's depth: a background pixmap and the window's graphics
     // context match the window's depth or the server refuses them.
-    xcb_create_pixmap(c, nDepth, nPixmap_, id, static_cast<uint16_t>(pixels.width()),
-                      static_cast<uint16_t>(pixels.height()));
+    xcb_create_pixmap(c, nDepth, nPixmap_, id, static_cast<uint16_t>(nWidth),
+                      static_cast<uint16_t>(nHeight));
     if (nGc_ == 0) {
         nGc_ = xcb_generate_id(c);
         const uint32_t values[] = {0, 0};
@@ -221,30 +217,32 @@ void ServerWindow::SetBackgroundImage(FormWidget& window, const QImage& image) {
         bGcColourKnown_ = true;
         nGcPixel_ = 0;
     }
-    xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, nPixmap_, nGc_,
-                  static_cast<uint16_t>(pixels.width()), static_cast<uint16_t>(pixels.height()), 0,
-                  0, 0, nDepth, static_cast<uint32_t>(pixels.sizeInBytes()), pixels.constBits());
+    const auto nBytes =
+        uint32_t{4} * static_cast<uint32_t>(nWidth) * static_cast<uint32_t>(nHeight);
+    xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, nPixmap_, nGc_, static_cast<uint16_t>(nWidth),
+                  static_cast<uint16_t>(nHeight), 0, 0, 0, nDepth, nBytes,
+                  reinterpret_cast<const uint8_t*>(pixels));
     xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXMAP, &nPixmap_);
 }
 
-void ServerWindow::Repaint(FormWidget& window) {
-    xcb_connection_t* c = x11::Connection();
-    if (c != nullptr && window.Shown())
+void ServerWindow::Repaint(const ServerTarget& window) {
+    xcb_connection_t* c = window.c;
+    if (c != nullptr && window.bShown)
         xcb_clear_area(c, 0, IdOf(window), 0, 0, 0, 0);
 }
 
-bool ServerWindow::IsOverlay(FormWidget& window) {
-    xcb_connection_t* c = x11::Connection();
-    if (c == nullptr || !window.IsOverlay())
+bool ServerWindow::IsOverlay(const ServerTarget& window) {
+    xcb_connection_t* c = window.c;
+    if (c == nullptr || window.nOverlayDepth == 0)
         return false;
     const auto attributes = xcb_reply::Own(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, IdOf(window)), nullptr));
     return attributes != nullptr && attributes->override_redirect != 0;
 }
 
-void ServerWindow::SetExposeEvents(FormWidget& window, bool bWanted) {
-    xcb_connection_t* c = x11::Connection();
-    if (c == nullptr || window.overlay)
+void ServerWindow::SetExposeEvents(const ServerTarget& window, bool bWanted) {
+    xcb_connection_t* c = window.c;
+    if (c == nullptr || window.nOverlayDepth != 0)
         return;
     Follow(window);
     if (!bQtEventMaskKnown_) {
@@ -260,4 +258,4 @@ void ServerWindow::SetExposeEvents(FormWidget& window, bool bWanted) {
     xcb_change_window_attributes(c, nWindow_, XCB_CW_EVENT_MASK, &mask);
 }
 
-}  // namespace platform::qt
+}  // namespace platform::x11

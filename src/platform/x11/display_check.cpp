@@ -1,4 +1,4 @@
-#include "platform/qt/x11_display_check.h"
+#include "platform/x11/display_check.h"
 
 #include <xcb/xcb.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-namespace platform::qt {
+namespace platform::x11 {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string ChooseDisplay(int argc, char** argv) {
     return {};
 }
 
-}  // namespace platform::qt
+}  // namespace platform::x11
