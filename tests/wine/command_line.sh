@@ -34,6 +34,8 @@ printf '%s\r\n一二三四五六七八九\r\n' \
 printf '図書館\n\x92\x8d\x88\xd3\n' >"$scratch/sjis.txt"
 long=$(windows_name "$scratch/単語.txt") sjis=$(windows_name "$scratch/sjis.txt")
 missing=$(windows_name "$scratch/missing.txt")
+# A name as it stands in a glob: its backslashes are no escapes.
+literal() { printf '%s' "${1//\\/\\\\}"; }
 
 # expect STATUS TEXT_PATTERN ARGS...: vpq.exe's one box, its text matched as a
 # bash glob, and its status once OK is pressed.
@@ -53,7 +55,7 @@ expect 0 "VPQ $version" --version
 expect 0 "Usage: vpq.exe [[]--words FILE[]] [[]TEXT[]]"*--words\ FILE*--help*--version*README.txt* --help
 expect 0 "Usage: vpq.exe "* x --help
 expect 2 "--words needs a file: --words FILE (vpq.exe --help tells more)" --words
-expect 2 "$missing: no such file" --words "$missing"
-expect 2 "$long:2: \"一二三四五六七八九\" is 9 characters long; a word has at most 8" --words "$long" x
-expect 2 "$sjis:2: is not UTF-8 (byte 0x92 at column 1); save the file as UTF-8" "--words=$sjis"
+expect 2 "$(literal "$missing"): no such file" --words "$missing"
+expect 2 "$(literal "$long"):2: \"一二三四五六七八九\" is 9 characters long; a word has at most 8" --words "$long" x
+expect 2 "$(literal "$sjis"):2: is not UTF-8 (byte 0x92 at column 1); save the file as UTF-8" "--words=$sjis"
 exit "$failed"
