@@ -50,8 +50,8 @@ BOOL CALLBACK FindBox(HWND window, LPARAM data) {
 
 std::wstring TextOf(HWND window) {
     std::wstring sText(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    sText.resize(static_cast<std::size_t>(::GetWindowTextW(window, sText.data(),
-                                                            static_cast<int>(sText.size()))));
+    sText.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, sText.data(), static_cast<int>(sText.size()))));
     return sText;
 }
 
