@@ -29,23 +29,33 @@ tGameOptions ReadGameOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+// Short lines: a message box wraps longer ones where it likes.
 std::string UsageText(const std::string& sCommand) {
     const platform::tUsageNotes notes = platform::UsageNotes();
     return "Usage: " + sCommand +
            " [--words FILE] [TEXT]\n"
-           "VPQ, a typing game on the taskbar: type the word a zombie shows into the\n"
-           "answer box and press Enter. Right-click a zombie for the menu; 終了 ends the game.\n"
            "\n"
-           "  TEXT          any text at all: every Enter counts as a right answer\n"
-           "                (the any-answer mode, to try the game without Japanese input)\n"
-           "  --words FILE  play with the words of FILE instead of the built-in ones:\n"
-           "                UTF-8 text, one word of 1 to 8 characters a line; empty\n"
-           "                lines and lines starting with # are skipped. For example:\n"
-           "                  " +
+           "VPQ, a typing game on the taskbar: type the\n"
+           "word a zombie shows into the answer box and\n"
+           "press Enter. Right-click a zombie for the\n"
+           "menu; 終了 ends the game.\n"
+           "\n"
+           "TEXT\n"
+           "  any text at all: every Enter counts as a\n"
+           "  right answer (the any-answer mode, to try\n"
+           "  the game without Japanese input)\n"
+           "--words FILE\n"
+           "  play with the words of FILE instead of the\n"
+           "  built-in ones: UTF-8 text, one word of 1 to\n"
+           "  8 characters a line; empty lines and lines\n"
+           "  that start with # are skipped. For example:\n"
+           "  " +
            sCommand + " --words " + notes.sExampleWords +
            "\n"
-           "  --help        show this help and exit\n"
-           "  --version     show the version and exit\n"
+           "--help\n"
+           "  show this help and exit\n"
+           "--version\n"
+           "  show the version and exit\n"
            "\n" +
            notes.sMore;
 }

@@ -4,10 +4,13 @@ namespace platform {
 
 tUsageNotes UsageNotes() {
     return {"/usr/share/games/vpq/words/example.txt",
-            "Qt's own options (-display DISPLAY, -platform xcb, -name NAME, ...) are Qt's.\n"
-            "The README: /usr/share/doc/vpq/README.md.gz for the installed game, README.md\n"
-            "in the sources (whose words/example.txt is the example list); the manual:\n"
-            "man 6 vpq.\n"};
+            "Qt's own options (-display DISPLAY, -platform\n"
+            "xcb, -name NAME, ...) are Qt's.\n"
+            "\n"
+            "More in the README: for the installed game\n"
+            "/usr/share/doc/vpq/README.md.gz, in the sources\n"
+            "README.md (beside words/example.txt, the example\n"
+            "list); and in the manual: man 6 vpq\n"};
 }
 
 }  // namespace platform

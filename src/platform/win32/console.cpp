@@ -50,7 +50,8 @@ namespace platform {
 
 tUsageNotes UsageNotes() {
     return {"words.txt",
-            "More in README.txt, beside vpq.exe: how to play, and an example word list.\n"};
+            "More in README.txt, beside vpq.exe: how to\n"
+            "play, and an example word list.\n"};
 }
 
 }  // namespace platform
