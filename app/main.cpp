@@ -2,6 +2,7 @@
 // FILE) before any window, then connects to the window system with the rest of
 // the command line and hands over to Main.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_loop.h"

@@ -5,33 +5,27 @@ std::optional<std::u32string> DecodeUtf8(std::string_view sText, std::size_t* pB
     points.reserve(sText.size());
     for (std::size_t i = 0; i < sText.size();) {
         const auto lead = static_cast<unsigned char>(sText[i]);
-        const int nLength = lead < 0x80                   ? 1
-                            : lead >= 0xC2 && lead < 0xE0 ? 2
-                            : lead >= 0xE0 && lead < 0xF0 ? 3
-                            : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                          : 0;
+        const std::size_t nLength = lead < 0x80                   ? 1
+                                    : lead >= 0xC2 && lead < 0xE0 ? 2
+                                    : lead >= 0xE0 && lead < 0xF0 ? 3
+                                    : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                  : 0;
+        bool bGood = nLength != 0 && i + nLength <= sText.size();
         char32_t c = nLength == 1 ? lead : lead & (0x7F >> nLength);
-        std::size_t nBad = nLength == 0 ? i : std::string_view::npos;
-        for (int k = 1; k < nLength && nBad == std::string_view::npos; ++k) {
-            if (i + k >= sText.size() ||
-                (static_cast<unsigned char>(sText[i + k]) & 0xC0) != 0x80) {
-                nBad = i;  // the sequence this byte begins is cut short
-            } else {
-                c = (c << 6) | (static_cast<unsigned char>(sText[i + k]) & 0x3F);
-            }
+        for (std::size_t k = 1; bGood && k < nLength; ++k) {
+            const auto next = static_cast<unsigned char>(sText[i + k]);
+            bGood = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
         }
         // The shortest form only, no surrogate, nothing past the last code point.
         const bool bOverlong = (nLength == 3 && c < 0x800) || (nLength == 4 && c < 0x10000);
-        if (nBad == std::string_view::npos &&
-            (bOverlong || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF))
-            nBad = i;
-        if (nBad != std::string_view::npos) {
+        if (!bGood || bOverlong || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) {
             if (pBad != nullptr)
-                *pBad = nBad;
+                *pBad = i;
             return std::nullopt;
         }
         points.push_back(c);
-        i += static_cast<std::size_t>(nLength);
+        i += nLength;
     }
     return points;
 }
