@@ -7,6 +7,7 @@ set -euo pipefail
 VPQ_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev libxcb-xtest0-dev
+    libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick xclip shellcheck
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2

@@ -26,10 +26,12 @@ endfunction()
 vpq_gzip(${vpq_docs}/vpq.6 ${vpq_docs}/vpq.6.gz)
 vpq_gzip(${vpq_docs}/changelog.Debian ${vpq_docs}/changelog.Debian.gz)
 vpq_gzip(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${vpq_docs}/changelog.gz)
+vpq_gzip(${PROJECT_SOURCE_DIR}/README.md ${vpq_docs}/README.md.gz)
 add_custom_target(vpq_docs ALL
-    DEPENDS ${vpq_docs}/vpq.6.gz ${vpq_docs}/changelog.Debian.gz ${vpq_docs}/changelog.gz)
+    DEPENDS ${vpq_docs}/vpq.6.gz ${vpq_docs}/changelog.Debian.gz ${vpq_docs}/changelog.gz
+        ${vpq_docs}/README.md.gz)
 
 install(FILES ${vpq_docs}/vpq.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${vpq_docs}/${VPQ_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/linux/copyright ${vpq_docs}/changelog.Debian.gz
-    ${vpq_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vpq)
+    ${vpq_docs}/changelog.gz ${vpq_docs}/README.md.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vpq)

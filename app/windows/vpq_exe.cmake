@@ -18,7 +18,7 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/windows/vpq.rc.in ${CMAKE_CURRENT_BIN
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/vpq.rc PROPERTIES
     OBJECT_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/vpq.ico;${CMAKE_CURRENT_SOURCE_DIR}/windows/vpq.manifest")
 
-add_executable(vpq WIN32 main.cpp ${CMAKE_CURRENT_BINARY_DIR}/vpq.rc)
+add_executable(vpq WIN32 main.cpp game_options.cpp ${CMAKE_CURRENT_BINARY_DIR}/vpq.rc)
 target_link_libraries(vpq PRIVATE vpq_with_win32)
 # A player gets no use of the debug information of the static runtime.
 target_link_options(vpq PRIVATE -s)

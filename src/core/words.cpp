@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/word_text.h"
 #include "platform/random.h"
 
 namespace {
@@ -36,26 +37,10 @@ constexpr char32_t kWords[] =
 constexpr std::size_t kWordListLength = sizeof(kWords) / sizeof(kWords[0]) - 1;
 static_assert(kWordListLength == 920);
 
-std::string ToUtf8(std::u32string_view sText) {
-    std::string sOut;
-    for (char32_t c : sText) {
-        if (c < 0x80) {
-            sOut += static_cast<char>(c);
-        } else if (c < 0x800) {
-            sOut += static_cast<char>(0xC0 | (c >> 6));
-            sOut += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            sOut += static_cast<char>(0xE0 | (c >> 12));
-            sOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            sOut += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            sOut += static_cast<char>(0xF0 | (c >> 18));
-            sOut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            sOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            sOut += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return sOut;
+// The player's own words; none while the built-in list is in play.
+std::vector<std::string>& OwnWords() {
+    static std::vector<std::string> words;
+    return words;
 }
 
 }  // namespace
@@ -64,11 +49,21 @@ std::u32string_view WordList() {
     return {kWords, kWordListLength};
 }
 
+// k = floor(r x n) over the n entries in play, r drawn in single precision.
 std::string PickWord() {
     platform::Randomize();
+    const std::vector<std::string>& own = OwnWords();
     const std::u32string_view sList = WordList();
-    const std::size_t n = sList.size() / 2;
+    const std::size_t n = own.empty() ? sList.size() / 2 : own.size();
     const float r = platform::Rnd();
     const auto k = static_cast<std::size_t>(std::floor(static_cast<double>(r) * n));
-    return ToUtf8(sList.substr(2 * k, 2));
+    return own.empty() ? ToUtf8(sList.substr(2 * k, 2)) : own[k];
+}
+
+void UseWords(std::vector<std::string> words) {
+    OwnWords() = std::move(words);
+}
+
+void UseBuiltInWords() {
+    OwnWords().clear();
 }

@@ -103,3 +103,43 @@ TEST(PickWord, EveryDrawIsOneWholeWordOfTheList) {
     }
     EXPECT_GT(words.size(), 300u) << "draws spread over the list";
 }
+
+// The player's own words in play: a small list drawn from many times.
+class OwnWords : public testing::Test {
+  protected:
+    void TearDown() override { UseBuiltInWords(); }
+};
+
+TEST_F(OwnWords, ThePickTakesTheEntryAtFloorOfRTimesTheirCount) {
+    UseWords({"注意", "図書館", "犬", "注意"});
+    const std::pair<float, std::string> cases[] = {{0.0f, "注意"},
+                                                   {0.25f, "図書館"},
+                                                   {0.5f, "犬"},
+                                                   {0.74999994f, "犬"},
+                                                   {0.99999994f, "注意"}};
+    for (const auto& [r, sWord] : cases) {
+        headless::Reset();
+        headless::ScriptRandom({r});
+        const int64_t nSeedsBefore = headless::RandomizeCount();
+        EXPECT_EQ(PickWord(), sWord) << "r = " << r;
+        EXPECT_EQ(headless::RandomizeCount(), nSeedsBefore + 1) << "re-seeded before the draw";
+    }
+}
+
+TEST_F(OwnWords, ManyDrawsGiveEveryEntryAsOftenAsAnotherAndNothingElse) {
+    UseWords({"注意", "図書館", "犬"});
+    headless::Reset();
+    std::map<std::string, int> counts;
+    constexpr int kDraws = 3000;
+    for (int nDraw = 0; nDraw < kDraws; ++nDraw) ++counts[PickWord()];
+    EXPECT_EQ(counts.size(), 3u) << "only the list's words";
+    for (const char* sWord : {"注意", "図書館", "犬"}) {
+        EXPECT_GT(counts[sWord], kDraws / 3 * 8 / 10) << sWord;
+        EXPECT_LT(counts[sWord], kDraws / 3 * 12 / 10) << sWord;
+    }
+
+    UseBuiltInWords();
+    headless::Reset();
+    headless::ScriptRandom({0.0f});
+    EXPECT_EQ(PickWord(), "相性") << "the built-in list is back";
+}

@@ -6,6 +6,8 @@
 //       list is drawn in the balloon's font, black on white from the piece's
 //       top-left corner, smoothed as Qt draws it and aliased as Windows' GDI
 //       does, and the one nearest to the window's pixels wins.
+//       With VPQ_WORDS_FILE naming a word file (vpq --words), its words are
+//       candidates too, so a balloon that shows a built-in word instead reads so.
 //       Prints "WORD BEST SECOND": the word and the mean squared grey-level
 //       differences of the best and the runner-up candidates (0 is a pixel-exact
 //       match); a clear read has BEST far below SECOND.
@@ -37,6 +39,7 @@
 #include <limits>
 #include <string>
 
+#include "core/word_file.h"
 #include "core/words.h"
 #include "x_probe.h"
 
@@ -116,6 +119,14 @@ QSet<QString> Candidates() {
     QSet<QString> words;
     for (size_t i = 0; i + 1 < list.size(); i += 2)
         words.insert(QString::fromUcs4(list.data() + i, 2));
+    if (const char* sFile = std::getenv("VPQ_WORDS_FILE"); sFile != nullptr && *sFile != '\0') {
+        const tWordFile own = ReadWordFile(sFile);
+        if (!own.sProblem.empty()) {
+            std::fprintf(stderr, "vpq_screen_read: %s\n", own.sProblem.c_str());
+            std::exit(2);
+        }
+        for (const std::string& sWord : own.words) words.insert(QString::fromStdString(sWord));
+    }
     return words;
 }
 

@@ -33,6 +33,15 @@ wait_field() {
 shows_text() { (($1 >= TYPED_INK)); }
 is_empty() { (($1 <= EMPTY_INK)); }
 
+# type_word WORD: real key presses, one a character, into the focused window.
+type_word() {
+    local keys
+    keys=$("$BIND_KEYS" "$1") || e2e_fail "cannot bind keys for $1"
+    # shellcheck disable=SC2086
+    xdotool key --delay 30 $keys
+    wait_field shows_text 3 "does not show the typed \"$1\""
+}
+
 # read_balloon: the word on the balloon, into WORD.
 read_balloon() {
     e2e_read_word "$center"

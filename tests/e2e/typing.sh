@@ -7,15 +7,6 @@
 source "$(dirname "$0")/../../support/session_lib.sh"
 source "$(dirname "$0")/turns_lib.sh"
 
-# type_word WORD: real key presses, one a character, into the focused window.
-type_word() {
-    local keys
-    keys=$("$BIND_KEYS" "$1") || e2e_fail "cannot bind keys for $1"
-    # shellcheck disable=SC2086
-    xdotool key --delay 30 $keys
-    wait_field shows_text 3 "does not show the typed \"$1\""
-}
-
 # answer_wrongly: a word of the list that is not the balloon's, and Enter.
 answer_wrongly() {
     WRONG=注意

@@ -18,26 +18,6 @@ std::string& TheCommandLine() {
     return sCommandLine;
 }
 
-// What follows the program's own name on the system's command line, as the
-// system quotes it: a quoted name ends at its closing quote, any other at the
-// first blank.
-std::wstring ArgumentsOf(const wchar_t* sLine) {
-    const wchar_t* p = sLine;
-    if (*p == L'"') {
-        ++p;
-        while (*p != L'\0' && *p != L'"') ++p;
-        if (*p == L'"')
-            ++p;
-    } else {
-        while (*p != L'\0' && *p != L' ' && *p != L'\t') ++p;
-    }
-    while (*p == L' ' || *p == L'\t') ++p;
-    std::wstring sArguments(p);
-    while (!sArguments.empty() && (sArguments.back() == L' ' || sArguments.back() == L'\t'))
-        sArguments.pop_back();
-    return sArguments;
-}
-
 HICON MakeIcon(const Picture& picture) {
     HDC screen = ::GetDC(nullptr);
     HBITMAP colour = ::CreateCompatibleBitmap(screen, picture.nWidth, picture.nHeight);
@@ -66,9 +46,17 @@ HICON MakeIcon(const Picture& picture) {
 
 }  // namespace
 
-void StartUp(int /*argc*/, char** /*argv*/) {
+// argv is UTF-8 here: the arguments the game's own options left, of the system's
+// wide command line.
+void StartUp(int argc, char** argv) {
     win32::BecomeDpiAware();  // before any window exists
-    TheCommandLine() = win32::Narrow(ArgumentsOf(::GetCommandLineW()));
+    std::string& sCommandLine = TheCommandLine();
+    sCommandLine.clear();
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            sCommandLine += ' ';
+        sCommandLine += argv[i];
+    }
     ::timeBeginPeriod(1);  // Sleep and the timers to the millisecond, for the 60 ms frame
     win32::RegisterClasses();
 }

@@ -31,6 +31,10 @@ std::optional<std::string> QtOption(int argc, char** argv, const std::string& sN
     return std::nullopt;
 }
 
+std::string Command(int argc, char** argv) {
+    return argc > 0 && argv[0] != nullptr && *argv[0] != '\0' ? argv[0] : "vpq";
+}
+
 bool XDisplayOpens(const char* display) {
     xcb_connection_t* c = xcb_connect(display, nullptr);
     const bool bOpens = xcb_connection_has_error(c) == 0;
@@ -38,14 +42,18 @@ bool XDisplayOpens(const char* display) {
     return bOpens;
 }
 
-std::string NoDisplay(const char* display) {
+// The advice names the command as the player started it: an installed game is
+// "vpq", one built from the sources is started by its path.
+std::string NoDisplay(const char* display, const std::string& sCommand) {
     if (Env("WAYLAND_DISPLAY") != nullptr && display == nullptr)
-        return "vpq: needs X11 (XWayland), but this Wayland session offers no X display "
-               "(DISPLAY is not set); enable XWayland, or run it under a virtual display: "
-               "xvfb-run ./run.sh";
-    return "vpq: no display found (DISPLAY " +
+        return sCommand +
+               ": needs X11 (XWayland), but this Wayland session offers no X display "
+               "(DISPLAY is not set); enable XWayland, or run it under a virtual "
+               "display: xvfb-run " +
+               sCommand;
+    return sCommand + ": no display found (DISPLAY " +
            std::string(display ? "cannot be opened" : "is not set") +
-           "); run it on an X11 desktop, or under a virtual display: xvfb-run ./run.sh";
+           "); run it on an X11 desktop, or under a virtual display: xvfb-run " + sCommand;
 }
 
 void RoundScaleSetting(const char* name) {
@@ -97,12 +105,13 @@ std::string ChooseDisplay(int argc, char** argv) {
     // Windows placed at exact points and cut to outlines need X11; offscreen and
     // the like (tools, tests) need no display at all.
     if (sPlatform.starts_with("wayland"))
-        return "vpq: needs X11 (XWayland); it cannot place its windows on Wayland itself "
+        return Command(argc, argv) +
+               ": needs X11 (XWayland); it cannot place its windows on Wayland itself "
                "(unset QT_QPA_PLATFORM or choose -platform xcb)";
     if (!sPlatform.empty() && !sPlatform.starts_with("xcb"))
         return {};
     if (!XDisplayOpens(display))
-        return NoDisplay(display);
+        return NoDisplay(display, Command(argc, argv));
     if (sPlatform.empty())
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     return {};
