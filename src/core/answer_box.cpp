@@ -1,6 +1,7 @@
 #include "core/answer_box.h"
 
 #include <cmath>
+#include <optional>
 
 #include "balloon/balloon.h"
 #include "balloon/balloon_centre.h"
@@ -71,15 +72,14 @@ void Text1_KeyDown(int32_t nKeyCode, int32_t /*nShift*/) {
         return;
     }
     tAnswerBox& box = AnswerBox();
-    if (IsRightAnswer(box.Text1.Text())) {
-        const tBurstPoint burst = AnswerRight();
+    if (const std::optional<tBurstPoint> burst = AnswerEntered(box.Text1.Text())) {
         BalloonCentre().Timer1.SetEnabled(false);
         BalloonCentre().Hide();
         BalloonLeft().Hide();
         BalloonRight().Hide();
         const tBurstLook& look = kRightAnswerBurst;
-        oBurst.RGNBarnInit(burst.nX, Strip().Top() + burst.nBelowStripTop, look.nCount, look.nColor,
-                           look.nSize, look.SAngle, look.EAngle);
+        oBurst.RGNBarnInit(burst->nX, Strip().Top() + burst->nBelowStripTop, look.nCount,
+                           look.nColor, look.nSize, look.SAngle, look.EAngle);
         Strip().Hide();
     }
     box.Text1.SetText("");
@@ -90,5 +90,13 @@ void Timer1_Timer() {
     BalloonLeft().Hide();
     BalloonRight().Hide();
     BalloonCentre().Hide();
-    AnswerTimedOut();
+    switch (AnswerTimedOut()) {
+        case tTimeout::ZombieJoined:
+            // Nothing more to show now: the newcomer climbs out in the next frames.
+            break;
+        case tTimeout::GameLost:
+            // Nothing more to show now: the play loop hands over to the defeat at
+            // its next check.
+            break;
+    }
 }
