@@ -47,6 +47,20 @@ void BringIntoPlay(tZombi& z) {
     nZombiCount = nZombiCount + 1;
 }
 
+// The room test: the balloon fits between a live, standing zombie and the
+// screen's edge on its walking side.
+std::optional<tBalloonPlace> BalloonRoom(const tZombi& z, const tScreen& screen) {
+    if (!z.Alive || z.Depth != 0) {
+        return std::nullopt;
+    }
+    const bool bRoom =
+        z.Dir != kFacingRight ? z.X > nBalloonWidth : z.X < screen.nWidth - nBalloonWidth;
+    if (!bRoom) {
+        return std::nullopt;
+    }
+    return BalloonPlaceOf(z);
+}
+
 }  // namespace
 
 void TakeCommandLine(const std::string& sArguments) {
@@ -123,18 +137,6 @@ tBalloonPlace BalloonPlaceOf(const tZombi& z) {
         return {static_cast<double>(z.X), kFacingLeft};
     }
     return {static_cast<double>(z.X + kFigureWidth), kFacingRight};
-}
-
-std::optional<tBalloonPlace> BalloonRoom(const tZombi& z, const tScreen& screen) {
-    if (!z.Alive || z.Depth != 0) {
-        return std::nullopt;
-    }
-    const bool bRoom =
-        z.Dir != kFacingRight ? z.X > nBalloonWidth : z.X < screen.nWidth - nBalloonWidth;
-    if (!bRoom) {
-        return std::nullopt;
-    }
-    return BalloonPlaceOf(z);
 }
 
 std::optional<tSpeech> BeginTurn(const tScreen& screen) {

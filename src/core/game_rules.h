@@ -63,10 +63,6 @@ struct tBalloonPlace {
 // The balloon beside a figure on its walking side: right of a zombie walking right.
 tBalloonPlace BalloonPlaceOf(const tZombi& z);
 
-// The room test: a live, standing zombie may speak when the balloon (nBalloonWidth)
-// fits between it and the screen's edge on its walking side.
-std::optional<tBalloonPlace> BalloonRoom(const tZombi& z, const tScreen& screen);
-
 // A turn that began: who speaks, its word, and where its balloon goes.
 struct tSpeech {
     int32_t nSpeaker;
@@ -75,9 +71,10 @@ struct tSpeech {
     int32_t nDepth;  // the speaker's, so its balloon stands on its head
 };
 
-// When a turn may begin and a zombie stands: re-seeds the generator, and the
-// lowest-numbered standing zombie with room for the balloon on its walking side
-// speaks a word of the list (nSpeaker, sWord). Nothing when nobody may speak.
+// When a turn may begin and a zombie in play stands: re-seeds the generator, and
+// the lowest-numbered live, standing zombie with room for the balloon
+// (nBalloonWidth) between it and the screen's edge on its walking side speaks a
+// word of the list (nSpeaker, sWord). Nothing when nobody may speak.
 std::optional<tSpeech> BeginTurn(const tScreen& screen);
 
 // --- The answer ---

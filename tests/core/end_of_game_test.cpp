@@ -12,7 +12,6 @@
 #include "core/end_of_game.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/horde.h"
 #include "core/speaker_balloon.h"
 #include "core/strip.h"
 #include "game_fixture.h"

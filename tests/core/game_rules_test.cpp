@@ -291,9 +291,10 @@ TEST_F(GameRules, EndStopsPlayAndTheProgramAFadedWinOnlyTheProgram) {
     EXPECT_FALSE(bWin) << "End is no win";
 
     FreshTable();
+    bWin = bGameOver = true;  // as the win check left them
     FinishWin();
     EXPECT_TRUE(bQuit);
-    EXPECT_FALSE(bGameOver) << "the win set it already; the fade has nothing to end";
+    EXPECT_TRUE(bWin && bGameOver) << "the fade ends the program, nothing else";
 }
 
 TEST_F(GameRules, EachDifficultyHasItsAnswerTimeFromTheNextBalloon) {

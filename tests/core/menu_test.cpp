@@ -10,7 +10,6 @@
 #include "core/answer_box.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/horde.h"
 #include "core/menu.h"
 #include "core/speaker_balloon.h"
 #include "core/strip.h"
