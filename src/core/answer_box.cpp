@@ -90,13 +90,12 @@ void Timer1_Timer() {
     BalloonLeft().Hide();
     BalloonRight().Hide();
     BalloonCentre().Hide();
+    // Neither outcome has more to show at once: a slot that joined climbs out in
+    // the next frames, and a lost game goes to its end at the play loop's next
+    // check. Every outcome is named, so a new one cannot pass unseen.
     switch (AnswerTimedOut()) {
         case tTimeout::ZombieJoined:
-            // Nothing more to show now: the newcomer climbs out in the next frames.
-            break;
         case tTimeout::GameLost:
-            // Nothing more to show now: the play loop hands over to the defeat at
-            // its next check.
             break;
     }
 }
