@@ -24,6 +24,7 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "core/horde.h"
+#include "core/screen.h"
 #include "core/speaker_balloon.h"
 #include "platform/headless/test_view.h"
 #include "platform/region.h"
@@ -90,7 +91,7 @@ inline void SetUpLongGame() {
     for (int32_t i = 1; i <= kHorde; ++i) {
         tZombi& z = Zombi[i];
         if (i > kStartTableBound) {
-            FreshPlacement(z);
+            FreshPlacement(z, ScreenNow());
             z.Depth = StaggeredDepth();
         }
         z.Alive = true;

@@ -14,7 +14,6 @@ tBalloonCentre::tBalloonCentre()
     SetFont(platform::Font{.sName = "ＭＳ Ｐゴシック", .nSize = 8.25, .nCharset = 128});
     SetWidth(5640);
     SetHeight(600);
-    Timer1.SetInterval(kDifficultyIntervals[kStartDifficulty]);
     Timer1.SetEnabled(false);
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 
 #include "platform/form.h"
@@ -12,15 +11,11 @@
 #include "platform/picture.h"
 #include "platform/timer.h"
 
-// The answer time of each difficulty, in milliseconds: easy, normal, hard. A run
-// starts at normal; the menu (mlev) changes it.
-inline constexpr int32_t kDifficultyIntervals[3] = {5000, 3500, 3000};
-inline constexpr int32_t kStartDifficulty = 1;
-
 struct tBalloonCentre : platform::Form {
     tBalloonCentre();
 
-    // The answer timeout: disabled until a balloon is shown; its event is the game's.
+    // The answer timeout: disabled until a balloon is shown; its interval and its
+    // event are the game's.
     platform::Timer Timer1{*this};
     // Never shown; only holders of the end pieces' pictures.
     std::array<std::shared_ptr<const platform::Picture>, 4> Picture1;

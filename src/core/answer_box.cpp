@@ -1,6 +1,7 @@
 #include "core/answer_box.h"
 
 #include <cmath>
+#include <optional>
 
 #include "balloon/balloon.h"
 #include "balloon/balloon_centre.h"
@@ -71,15 +72,14 @@ void Text1_KeyDown(int32_t nKeyCode, int32_t /*nShift*/) {
         return;
     }
     tAnswerBox& box = AnswerBox();
-    if (IsRightAnswer(box.Text1.Text())) {
-        const tBurstPoint burst = AnswerRight();
+    if (const std::optional<tBurstPoint> burst = AnswerEntered(box.Text1.Text())) {
         BalloonCentre().Timer1.SetEnabled(false);
         BalloonCentre().Hide();
         BalloonLeft().Hide();
         BalloonRight().Hide();
         const tBurstLook& look = kRightAnswerBurst;
-        oBurst.RGNBarnInit(burst.nX, Strip().Top() + burst.nBelowStripTop, look.nCount, look.nColor,
-                           look.nSize, look.SAngle, look.EAngle);
+        oBurst.RGNBarnInit(burst->nX, Strip().Top() + burst->nBelowStripTop, look.nCount,
+                           look.nColor, look.nSize, look.SAngle, look.EAngle);
         Strip().Hide();
     }
     box.Text1.SetText("");
@@ -90,5 +90,12 @@ void Timer1_Timer() {
     BalloonLeft().Hide();
     BalloonRight().Hide();
     BalloonCentre().Hide();
-    AnswerTimedOut();
+    // Neither outcome has more to show at once: a slot that joined climbs out in
+    // the next frames, and a lost game goes to its end at the play loop's next
+    // check. Every outcome is named, so a new one cannot pass unseen.
+    switch (AnswerTimedOut()) {
+        case tTimeout::ZombieJoined:
+        case tTimeout::GameLost:
+            break;
+    }
 }

@@ -1,10 +1,11 @@
 #include "core/end_of_game.h"
 
 #include "core/end_message.h"
+#include "core/frame_pace.h"
 #include "core/game_forms.h"
-#include "core/game_loop.h"
-#include "core/game_state.h"
+#include "core/game_rules.h"
 #include "core/horde.h"
+#include "core/screen.h"
 #include "core/strip.h"
 #include "platform/clock.h"
 #include "platform/color.h"
@@ -46,7 +47,7 @@ void WinSequence() {
         }
     });
     UnloadClosingForms();
-    bQuit = true;
+    FinishWin();
 }
 
 void DefeatSequence() {
@@ -55,16 +56,7 @@ void DefeatSequence() {
     Tolerant([] { EndMessage().SetBackColor(platform::RGB(255, 0, 0)); });
     Tolerant([] { EndMessage().Show(); });
     Tolerant(platform::DoEvents);
-    Tolerant([] {
-        RedimPreserveZombi(kDefeatTableBound);
-        for (int32_t i = kStartTableBound + 1; i <= ZombiUBound(); ++i) {
-            tZombi& z = Zombi[i];
-            FreshPlacement(z);
-            z.Alive = true;
-            z.Depth = StaggeredDepth();
-            nZombiCount = nZombiCount + 1;
-        }
-    });
+    Tolerant([] { GrowDefeatHorde(ScreenNow()); });
 }
 
 // The horde walks on (no speaker, no balloon) until the player chooses End, at

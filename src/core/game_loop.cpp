@@ -6,45 +6,28 @@
 #include "balloon/balloon_centre.h"
 #include "core/answer_box.h"
 #include "core/end_of_game.h"
-#include "core/game_state.h"
+#include "core/frame_pace.h"
+#include "core/game_rules.h"
 #include "core/horde.h"
+#include "core/screen.h"
 #include "core/speaker_balloon.h"
 #include "core/strip.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/numbers.h"
 #include "platform/process.h"
-#include "platform/random.h"
 #include "platform/taskbar.h"
 #include "shaping/picture_holder.h"
 #include "shaping/shape_data.h"
 
 void InitGame() {
-    platform::Randomize();
-    // A zeroed table, nobody speaking, no flag set and no zombie in play yet.
-    ResetGameState();
-    Zombi.assign(kStartTableBound + 1, tZombi{});
     LoadShapes();
-
     // The strip lies on the taskbar's top edge; hidden until its first outline.
     Strip().Move(0, GetTaskbarTop() - kFigureHeight, platform::ScreenWidth(), kFigureHeight);
+    StartGame(ScreenNow(), Strip().TextWidth("＠＠＠＠＠＠＠＠"));
 
-    for (int32_t i = 1; i <= ZombiUBound(); ++i) {
-        tZombi& z = Zombi[i];
-        FreshPlacement(z);
-        if (i < ZombiUBound() / 2) {
-            z.Alive = true;
-            z.Depth = StaggeredDepth();
-            nZombiCount = nZombiCount + 1;
-        } else {
-            z.Depth = kFigureHeight;
-            z.Alive = false;
-        }
-        z.Lives = kStartLives;
-    }
-
-    nBalloonWidth = platform::RoundHalfEven(Strip().TextWidth("＠＠＠＠＠＠＠＠"));
-
+    // The answer timer counts the difficulty's time from each balloon; its timeout
+    // is the answer box's.
+    BalloonCentre().Timer1.SetInterval(AnswerMilliseconds());
     BalloonCentre().Timer1.OnTimer = Timer1_Timer;
     tAnswerBox& box = AnswerBox();
     box.Show();
@@ -61,16 +44,8 @@ void PlayFrame() {
     SleepRestOfFrame(t1);
 }
 
-void SleepRestOfFrame(uint32_t t1) {
-    const uint32_t t2 = platform::timeGetTime();
-    const uint32_t nElapsed = t2 - t1;  // modulo 2^32: the counter's wrap does no harm
-    if (nElapsed < kFrameMilliseconds) {
-        platform::Sleep(kFrameMilliseconds - nElapsed);
-    }
-}
-
 void Main() {
-    bAnyAnswer = !platform::CommandLine().empty();
+    TakeCommandLine(platform::CommandLine());
     try {
         platform::SetApplicationIcon(*IconPicture());
         InitGame();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/display.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 
@@ -20,10 +19,11 @@ void ResetGameState() {
     bQuit = false;
     sWord.clear();
     nBalloonWidth = 0;
+    nDifficulty = kStartDifficulty;
 }
 
-void FreshPlacement(tZombi& z) {
-    z.X = platform::RandomBelow(platform::Rnd(), platform::ScreenWidth());
+void FreshPlacement(tZombi& z, const tScreen& screen) {
+    z.X = platform::RandomBelow(platform::Rnd(), screen.nWidth);
     z.Frame = platform::RandomBelow(platform::Rnd(), kWalkFrames);
     z.Dir = platform::RandomBelow(platform::Rnd(), 2);  // kFacingRight or kFacingLeft
     z.Blast = false;

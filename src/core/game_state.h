@@ -1,12 +1,16 @@
-// The game's shared state: the zombie table and the variables that steer the
-// frame loop and the question-and-answer cycle. One game per run; everything here
-// lives from the program's start to its end, touched only on the one UI thread.
+// The game's state: the zombie table and the variables that steer the frame loop
+// and the question-and-answer cycle. One game per run; everything here lives from
+// the program's start to its end, touched only on the one UI thread. Only the
+// rules (game_rules.h) write it; the windows read it and act on what the rules
+// return.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/screen.h"
 #include "shaping/shape_store.h"
 
 // One zombie slot. Places are twips: X from the screen's left edge, Depth from the
@@ -50,12 +54,23 @@ inline std::string sWord;          // the word the player must type
 inline int32_t nBalloonWidth = 0;  // twips reserved for the balloon text
 inline bool bAnyAnswer = false;    // every answer counts as right
 
+// The answer time of each difficulty, in milliseconds: easy, normal, hard, as the
+// menu lists them. A run starts at normal.
+inline constexpr std::array<int32_t, 3> kAnswerMilliseconds{5000, 3500, 3000};
+inline constexpr int32_t kStartDifficulty = 1;
+inline int32_t nDifficulty = kStartDifficulty;  // index into kAnswerMilliseconds
+
+// How long the player has to answer the next balloon.
+inline int32_t AnswerMilliseconds() {
+    return kAnswerMilliseconds[static_cast<size_t>(nDifficulty)];
+}
+
 // Every variable above as at program start, the table empty, except bAnyAnswer,
 // which the command line set before the game began.
 void ResetGameState();
 
-// Gives slot z a new random place: X, then Frame, then Dir, one draw each; Blast
-// cleared. Depth, Alive and Lives are the caller's.
-void FreshPlacement(tZombi& z);
+// Gives slot z a new random place on the screen: X, then Frame, then Dir, one draw
+// each; Blast cleared. Depth, Alive and Lives are the caller's.
+void FreshPlacement(tZombi& z, const tScreen& screen);
 // 495 to 1319 twips, so that zombies seeded together come into view one by one.
 int32_t StaggeredDepth();

@@ -1,43 +1,42 @@
 #include "core/horde.h"
 
-#include <algorithm>
 #include <optional>
 
-#include "balloon/balloon.h"
 #include "core/game_rules.h"
+#include "core/screen.h"
 #include "core/strip.h"
-#include "core/words.h"
 #include "effects/burst.h"
 #include "platform/clock.h"
-#include "platform/display.h"
 #include "platform/numbers.h"
-#include "platform/random.h"
 #include "shaping/shaping_ops.h"
 
 using platform::IntDiv;
 using platform::RoundHalfEven;
 
 void MoveZombies() {
+    const tScreen start = ScreenNow();
     const int32_t n = ZombiUBound();
-    const int32_t p = RoundHalfEven(platform::TwipsPerPixelX());
-    const int32_t q = RoundHalfEven(platform::TwipsPerPixelY());
+    const int32_t p = RoundHalfEven(start.nTwipsPerPixelX);
+    const int32_t q = RoundHalfEven(start.nTwipsPerPixelY);
     std::optional<platform::Region> horde;
     bool bBurstPlayed = false;
 
     for (int32_t i = 1; i <= n; ++i) {
-        tZombi& z = Zombi[i];
-        if (z.Blast) {
+        // Read again for each slot: a burst's yield may have seen the screen change.
+        const tScreen screen = ScreenNow();
+        if (Zombi[i].Blast) {
             // An exploding zombie shows no figure, whether its burst goes on or ends.
             bBurstPlayed = true;
             if (!oBurst.RGNBarnFrame(true)) {
-                EndExplosion(z);
+                EndExplosion(i, screen);
             }
             continue;
         }
-        const std::optional<int32_t> nShape = MoveZombie(z);
+        const std::optional<int32_t> nShape = MoveZombie(i, screen);
         if (!nShape) {
             continue;
         }
+        const tZombi& z = Zombi[i];
         platform::Region figure = MakeShapeRgn(*nShape);
         platform::OffsetRgn(figure, IntDiv(z.X, p), IntDiv(z.Depth, q));
         if (!horde) {
@@ -61,36 +60,7 @@ void MoveZombies() {
         platform::DoEvents();
     }
 
-    if (HordeDestroyed()) {
+    if (CheckForWin() == tWinCheck::Won) {
         Strip().Hide();
-    }
-}
-
-void ChooseSpeaker() {
-    if (!TurnMayBegin()) {
-        return;
-    }
-    // Both scans stop at the table's end: at the losing timeout nZombiCount is
-    // one past it.
-    const int32_t nLast = std::min(nZombiCount, ZombiUBound());
-    bool bAnyStanding = false;
-    for (int32_t i = 1; i <= nLast && !bAnyStanding; ++i) {
-        bAnyStanding = Zombi[i].Depth == 0;
-    }
-    if (!bAnyStanding) {
-        return;
-    }
-    platform::Randomize();
-    for (int32_t i = 1; i <= nLast && nSpeaker == -1; ++i) {
-        const tZombi& z = Zombi[i];
-        const std::optional<tBalloonPlace> place = BalloonRoom(z);
-        if (!place) {
-            continue;
-        }
-        nSpeaker = i;
-        sWord = PickWord();
-        // The balloon's bottom on the speaker's head: the strip's top edge + Depth.
-        const double nBottomY = Strip().Top() + z.Depth;
-        ShowBalloon(sWord, place->nAnchorX, nBottomY, place->nSide);
     }
 }

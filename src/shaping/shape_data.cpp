@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "shaping/shaping_ops.h"
+#include "shaping/shape_store.h"
 
 namespace {
 

@@ -165,7 +165,6 @@ TEST_F(Balloon, LaterBalloonsSitWithTheirBottomOnTheLineAndSwapPiecesWithTheSide
 TEST_F(Balloon, StartsTheAnswerTimer) {
     const TimerState before = Inspect(BalloonCentre().Timer1);
     EXPECT_FALSE(before.bEnabled);
-    EXPECT_EQ(before.nInterval, 3500);
     ShowBalloon(kWord, 6000, kBottomY, tSide::RightOfSpeaker);
     EXPECT_TRUE(Inspect(BalloonCentre().Timer1).bEnabled);
 }

@@ -11,6 +11,7 @@
 #include "core/game_rules.h"
 #include "core/game_state.h"
 #include "core/horde.h"
+#include "core/speaker_balloon.h"
 #include "core/strip.h"
 #include "effects/burst.h"
 #include "game_fixture.h"

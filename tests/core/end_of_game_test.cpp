@@ -12,7 +12,7 @@
 #include "core/end_of_game.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/horde.h"
+#include "core/speaker_balloon.h"
 #include "core/strip.h"
 #include "game_fixture.h"
 #include "shaping/shaping_ops.h"
@@ -95,7 +95,7 @@ TEST_F(EndOfGameTest, AFailingEndStepIsSkippedAndTheProgramStillEndsWithStatusZe
             ++nFailed;
             throw std::runtime_error("the window system failed");
         }
-        headless::QueueMenuChoice(&Strip().mend);
+        headless::QueueMenuChoice(&Strip().menu.mend);
         headless::QueueMouseDown(Strip(), platform::vbRightButton);
     });
     EXPECT_EQ(RunMain(), 0);
@@ -108,7 +108,7 @@ TEST_F(EndOfGameTest, EndDuringPlayEndsWithoutLingering) {
     int nFrames = 0;
     OnEveryYield([&] {
         if (++nFrames == 30) {
-            headless::QueueMenuChoice(&Strip().mend);
+            headless::QueueMenuChoice(&Strip().menu.mend);
             headless::QueueMouseDown(Strip(), platform::vbRightButton);
         }
     });
@@ -176,7 +176,7 @@ TEST_P(EndingFrame, ChoosesNoSpeakerOnceTheGameIsOver) {
         nZombiCount = 10;
         headless::SetClock(headless::Inspect(BalloonCentre().Timer1).nDueAt);
     } else {
-        headless::QueueMenuChoice(&Strip().mend);
+        headless::QueueMenuChoice(&Strip().menu.mend);
         headless::QueueMouseDown(Strip(), platform::vbRightButton);
     }
     const int64_t nShowsBefore = headless::Inspect(BalloonCentre()).nShowCount;

@@ -10,8 +10,8 @@
 #include "core/answer_box.h"
 #include "core/game_loop.h"
 #include "core/game_state.h"
-#include "core/horde.h"
 #include "core/menu.h"
+#include "core/speaker_balloon.h"
 #include "core/strip.h"
 #include "core/version.h"
 #include "core/version_box.h"
@@ -34,7 +34,7 @@ class Menu : public GameFixture {
         int nChecked = -1;
         int nMarks = 0;
         for (int i = 0; i < 3; ++i) {
-            if (Strip().mlev[i].Checked()) {
+            if (Strip().menu.mlev[i].Checked()) {
                 nChecked = i;
                 ++nMarks;
             }
@@ -45,14 +45,14 @@ class Menu : public GameFixture {
 
 TEST_F(Menu, HasTheGamesEntriesUnderAHiddenRoot) {
     tStrip& strip = Strip();
-    EXPECT_FALSE(strip.mpop.Visible());
+    EXPECT_FALSE(strip.menu.mpop.Visible());
     std::vector<std::string> captions;
-    for (const platform::MenuItem* entry : strip.mpop.Children()) {
+    for (const platform::MenuItem* entry : strip.menu.mpop.Children()) {
         captions.push_back(entry->Caption());
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"難易度", "-", "バージョン情報", "-", "終了"}));
     std::vector<std::string> levels;
-    for (const platform::MenuItem* entry : strip.mnan.Children()) {
+    for (const platform::MenuItem* entry : strip.menu.mnan.Children()) {
         levels.push_back(entry->Caption());
     }
     EXPECT_EQ(levels, (std::vector<std::string>{"易しい", "普通", "難しい"}));
@@ -80,7 +80,7 @@ TEST_F(Menu, DifficultyMovesTheOneCheckMarkAndSetsTheInterval) {
         int32_t nInterval;
     };
     for (const Case& c : {Case{0, 5000}, Case{2, 3000}, Case{2, 3000}, Case{1, 3500}}) {
-        Choose(Strip().mlev[c.nIndex], Strip());
+        Choose(Strip().menu.mlev[c.nIndex], Strip());
         EXPECT_EQ(CheckedIndex(), c.nIndex);
         EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).nInterval, c.nInterval);
     }
@@ -92,7 +92,7 @@ TEST_F(Menu, ADifficultyChosenMidTurnCountsFromTheNextBalloon) {
     ChooseSpeaker();
     ASSERT_EQ(nSpeaker, 1);
     EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).nDueAt, 1000u + 3500u);
-    Choose(Strip().mlev[2], AnswerBox());
+    Choose(Strip().menu.mlev[2], AnswerBox());
     EXPECT_EQ(headless::Inspect(BalloonCentre().Timer1).nDueAt, 1000u + 3500u)
         << "the running countdown finishes as it began";
     headless::SetClock(4499);
@@ -108,8 +108,8 @@ TEST_F(Menu, ADifficultyChosenMidTurnCountsFromTheNextBalloon) {
 }
 
 TEST_F(Menu, TheVersionBoxIsOneAtATimeAndOkUnloadsIt) {
-    Choose(Strip().mver, Strip());
-    Choose(Strip().mver, Strip());
+    Choose(Strip().menu.mver, Strip());
+    Choose(Strip().menu.mver, Strip());
     ASSERT_TRUE(IsVersionBoxLoaded());
     const auto boxes = headless::FormsCaptioned("バージョン情報");
     int nShown = 0;
@@ -129,12 +129,12 @@ TEST_F(Menu, TheVersionBoxIsOneAtATimeAndOkUnloadsIt) {
     headless::QueueClick(VersionBox().Command1);
     platform::DoEvents();
     EXPECT_FALSE(IsVersionBoxLoaded());
-    Choose(Strip().mver, Strip());
+    Choose(Strip().menu.mver, Strip());
     EXPECT_TRUE(IsVersionBoxLoaded()) << "the next click creates it anew";
 }
 
 TEST_F(Menu, TheVersionBoxLaysOutItsControlsAsDesigned) {
-    Choose(Strip().mver, Strip());
+    Choose(Strip().menu.mver, Strip());
     const tVersionBox& box = VersionBox();
 
     struct Place {
@@ -196,7 +196,7 @@ TEST_F(Menu, TheVersionBoxLaysOutItsControlsAsDesigned) {
 }
 
 TEST_F(Menu, EndSetsGameOverAndQuit) {
-    Choose(Strip().mend, AnswerBox());
+    Choose(Strip().menu.mend, AnswerBox());
     EXPECT_TRUE(bGameOver);
     EXPECT_TRUE(bQuit);
 }

@@ -8,6 +8,7 @@
 #include "core/game_rules.h"
 #include "core/game_state.h"
 #include "core/horde.h"
+#include "core/screen.h"
 #include "core/strip.h"
 #include "effects/burst.h"
 #include "game_fixture.h"
@@ -185,7 +186,7 @@ TEST_F(Motion, AfterItsExplosionAZombieIsPlacedAfreshInTheDrawOrder) {
         z.Lives = c.nLives;
         bAnswered = true;
         headless::ScriptRandom({0.5f, 0.99f, 0.6f});
-        EndExplosion(z);
+        EndExplosion(1, ScreenNow());
         EXPECT_EQ(std::tie(z.X, z.Frame, z.Dir, z.Depth), std::make_tuple(7680, 11, 1, 495));
         EXPECT_FALSE(z.Blast);
         EXPECT_FALSE(bAnswered);

@@ -5,7 +5,6 @@
 #include "balloon/balloon_left.h"
 #include "balloon/balloon_right.h"
 #include "core/game_state.h"
-#include "core/horde.h"
 #include "core/speaker_balloon.h"
 #include "core/strip.h"
 #include "game_fixture.h"

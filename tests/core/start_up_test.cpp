@@ -115,7 +115,7 @@ class StartUpCommandLine : public GameFixture,
 TEST_P(StartUpCommandLine, TheCommandLineTurnsOnTheAnyAnswerMode) {
     const tCommandLine& c = GetParam();
     OnEveryYield([] {
-        headless::QueueMenuChoice(&Strip().mend);
+        headless::QueueMenuChoice(&Strip().menu.mend);
         headless::QueueMouseDown(Strip(), platform::vbRightButton);
     });
     EXPECT_EQ(RunMain(c.sCommandLine), 0);

@@ -93,7 +93,7 @@ TEST_F(WholeGame, SevenTimeoutsLoseAndTheHordeGrowsToTwentyUntilEnd) {
             bMessageShown = message.bVisible && message.nBackColor == platform::RGB(255, 0, 0);
             // Let the ten newcomers climb out, then choose End from a figure's menu.
             if (++nLingerPasses == 400) {
-                headless::QueueMenuChoice(&Strip().mend);
+                headless::QueueMenuChoice(&Strip().menu.mend);
                 headless::QueueMouseDown(Strip(), platform::vbRightButton);
             }
         }
