@@ -18,7 +18,7 @@
 #include "contract_probe.h"
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/qt/native.h"
+#include "platform/qt_test_view.h"
 #include "x_probe.h"
 
 namespace contract {

@@ -14,7 +14,7 @@
 #include "contract_probe.h"
 #include "platform/clock.h"
 #include "platform/form.h"
-#include "platform/qt/native.h"
+#include "platform/qt_test_view.h"
 
 namespace {
 

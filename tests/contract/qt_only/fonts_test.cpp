@@ -3,7 +3,7 @@
 
 #include <QFontInfo>
 
-#include "platform/qt/fonts.h"
+#include "platform/qt_test_view.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(QtFonts, SystemNamesResolveToTheirMetricTwins) {
     for (const auto& c : cases) {
         EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(c.sName))).family().toStdString(), c.sInstalled)
             << "a plain QFont named " << c.sName;
-        const QFont game = platform::qt::ToQFont({.sName = c.sName, .nSize = 9});
+        const QFont game = platform::qt::QtFont({.sName = c.sName, .nSize = 9});
         EXPECT_EQ(QFontInfo(game).family().toStdString(), c.sInstalled) << c.sName;
         EXPECT_EQ(QFontInfo(game).pixelSize(), 12) << "9 pt at 96 dpi";
     }

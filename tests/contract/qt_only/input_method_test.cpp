@@ -13,19 +13,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCharFormat>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "contract_fixture.h"
 #include "platform/form.h"
-#include "platform/qt/composing_line_edit.h"
-#include "platform/qt/form_impl.h"
-#include "platform/qt/native.h"
-#include "platform/qt/x11.h"
+#include "platform/qt_test_view.h"
 #include "platform/text_box.h"
 #include "platform/x11/reply.h"
 #include "x_probe.h"
@@ -46,7 +46,7 @@ class AnswerFieldTest : public ContractTest {
         box.SetFocus();
         ASSERT_TRUE(WaitFor([&] { return box.HasFocus() && probe.HoldsKeyboardFocus(form, box); }))
             << "the text box never got the focus";
-        edit = form.impl().widget->findChild<QLineEdit*>();
+        edit = platform::qt::FormWindow(form)->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
     }
 
@@ -104,7 +104,7 @@ TEST_F(AnswerFieldTest, TheInputMethodIsToldTheFieldWhereTheServerHasItDownToThe
         if (when.stale) {
             ASSERT_TRUE(TellQtAStalePlace(window, static_cast<int16_t>(when.stale->x()),
                                           static_cast<int16_t>(when.stale->y())));
-            QWindow* handle = form.impl().widget->windowHandle();
+            QWindow* handle = platform::qt::FormWindow(form)->windowHandle();
             ASSERT_TRUE(WaitFor([&] { return handle->geometry().topLeft() == *when.stale; }));
             box.SetFocus();  // the game gives the focus back at every balloon
         }
@@ -120,7 +120,7 @@ TEST_F(AnswerFieldTest, TheInputMethodIsToldTheFieldWhereTheServerHasItDownToThe
 
 // The requests Qt's connection sent while `work` ran (a no-operation marks each end).
 int RequestsDuring(const std::function<void()>& work) {
-    xcb_connection_t* c = platform::qt::x11::Connection();
+    xcb_connection_t* c = platform::qt::XConnection();
     const unsigned nBefore = xcb_no_operation(c).sequence;
     work();
     return static_cast<int>(xcb_no_operation(c).sequence - nBefore) - 1;
@@ -144,7 +144,8 @@ TEST_F(AnswerFieldTest, TheInputMethodsQuestionsCostNoRoundTripUntilTheWindowMov
     ASSERT_TRUE(WaitFor([&] {
         const std::optional<xprobe::Rect> now = x.RootGeometry(window);
         return now && now->y != before->y &&
-               form.impl().widget->windowHandle()->geometry().topLeft() != QPoint(585, 670);
+               platform::qt::FormWindow(form)->windowHandle()->geometry().topLeft() !=
+                   QPoint(585, 670);
     }));
     const std::optional<xprobe::Rect> moved = x.RootGeometry(window);
     ASSERT_TRUE(moved);
@@ -213,13 +214,12 @@ TEST_F(AnswerFieldTest, TheCaretBlinksWhileThePlayerTypesThenStaysLit) {
     QElapsedTimer since;
     since.start();
     bool bSettled = false;
-    while (!bSettled &&
-           since.elapsed() < platform::qt::ComposingLineEdit::kCaretBlinksForMs + 5000) {
+    while (!bSettled && since.elapsed() < platform::qt::CaretBlinksForMs() + 5000) {
         const int nBefore = counter.nPaints;
         bSettled = !WaitFor([&] { return counter.nPaints != nBefore; }, 1200);
     }
     ASSERT_TRUE(bSettled) << "the caret blinks on after " << since.elapsed() << " ms alone";
-    EXPECT_GE(since.elapsed(), platform::qt::ComposingLineEdit::kCaretBlinksForMs - 3000)
+    EXPECT_GE(since.elapsed(), platform::qt::CaretBlinksForMs() - 3000)
         << "the caret stopped blinking too soon";
     const QImage field = edit->grab().toImage();
     const int nCaretX =

@@ -19,9 +19,7 @@
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/picture.h"
-#include "platform/qt/compositor.h"
-#include "platform/qt/native.h"
-#include "platform/qt/resting_background.h"
+#include "platform/qt_test_view.h"
 #include "platform/x11/reply.h"
 #include "x_probe.h"
 
@@ -193,7 +191,7 @@ TEST_F(ServerWork, AnOutlineThatChangesEveryFrameIsFilledAndRestsWithItsColour) 
     // While a menu is open no frame passes: when it closes, what it covered is
     // repainted at once.
     ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{0, 0, 10, 10}}), true), 0);
-    platform::qt::resting_background::AllAtRest();
+    platform::qt::RestAllOutlines();
     PaintOverThenClear(window, kProbeBlue);
     EXPECT_EQ(At(5, 5), kGreen) << "the background stays away after a menu";
 
@@ -216,7 +214,7 @@ TEST_F(ServerWork, AnOverlayOfOnlyItsColourHidesByShowingNothing) {
     ASSERT_NE(platform::SetWindowRgn(form, UnionOf({{20, 10, 30, 20}}), true), 0);
     platform::DoEvents();
     GameRoundTrip();
-    if (platform::qt::compositor::ShowsEmptyOutlines()) {
+    if (platform::qt::CompositorShowsEmptyOutlines()) {
         EXPECT_TRUE(x.Viewable(window)) << "the hidden overlay was unmapped";
         const std::optional<xprobe::Shape> shape = x.BoundingShape(window);
         ASSERT_TRUE(shape);
@@ -447,7 +445,7 @@ TEST_F(ServerWork, ALargeOverlayOfOnlyItsColourFollowsItsOutlineOnlyUnderACompos
          Pixels({{600, 0, 20, 33}}),
          Pixels({{600, 0, 20, 33}})},
     };
-    const bool bComposited = platform::qt::compositor::Running();
+    const bool bComposited = platform::qt::CompositorRunning();
     platform::Form form;
     x.MakeOverlay(platform::qt::NativeWindowId(form));
     form.SetBackColor(platform::RGB(255, 0, 0));

@@ -15,7 +15,7 @@
 #include "contract_fixture.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
-#include "platform/qt/native.h"
+#include "platform/qt_test_view.h"
 #include "platform/region.h"
 #include "platform/text_box.h"
 #include "x_probe.h"
