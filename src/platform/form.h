@@ -42,7 +42,7 @@ class Form {
     Form& operator=(const Form&) = delete;
 
     void SetCaption(const std::string& sCaption);
-    std::string Caption() const;
+    const std::string& Caption() const { return sCaption_; }
 
     // Twips. Values are rounded to whole twips (to nearest, ties to even).
     void Move(double nLeft, double nTop);
@@ -66,12 +66,14 @@ class Form {
     int64_t ShowCount() const { return nShowCount_; }
 
     void SetBackColor(Color nColor);
-    Color BackColor() const;
+    Color BackColor() const { return nBackColor_; }
     void SetForeColor(Color nColor);
     // Drawn unscaled at the top-left corner; nullptr removes it.
     void SetPicture(std::shared_ptr<const Picture> picture);
+    const std::shared_ptr<const Picture>& GetPicture() const { return picture_; }
     // The form keeps its own backing image of what was printed on it.
     void SetAutoRedraw(bool bAutoRedraw);
+    bool AutoRedraw() const { return bAutoRedraw_; }
 
     void SetFont(const Font& font);
     const Font& GetFont() const;
@@ -97,12 +99,17 @@ class Form {
 
   private:
     // What every backend keeps alike, written once (shared/form_place.cpp,
-    // form_looks.cpp, form_show.cpp); a backend hears of a change through the narrow hooks below.
+    // form_looks.cpp, form_text.cpp, form_show.cpp); a backend hears of a change
+    // through the narrow hooks below.
     struct tTwipsBox {
         int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;
     };
     tTwipsBox twips_;  // the place and size as the game set them, in whole twips
     FormStyle style_;
+    std::string sCaption_;
+    Color nBackColor_ = RGB(240, 240, 240);  // the system's face colour
+    std::shared_ptr<const Picture> picture_;
+    bool bAutoRedraw_ = false;
     Font font_;
     Color nForeColor_ = RGB(0, 0, 0);
     double nCurrentX_ = 0, nCurrentY_ = 0;  // the text position, twips
@@ -111,6 +118,10 @@ class Form {
     // --- each backend's hooks ---
     // twips_ changed: the native window moves to the nearest pixels.
     void PlaceChanged();
+    void CaptionChanged();
+    // nBackColor_ was set; nPrevious is the colour it had.
+    void BackColorChanged(Color nPrevious);
+    void PictureChanged();
     // font_ changed.
     void FontChanged();
     // From hidden to shown; a fixed dialog is centred before its first showing.

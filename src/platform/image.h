@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "platform/control_place.h"
+
 namespace platform {
 
 class Form;
@@ -16,12 +18,23 @@ class Image {
     Image& operator=(const Image&) = delete;
 
     void Move(double nLeft, double nTop, double nWidth, double nHeight);  // twips
-    void SetPicture(std::shared_ptr<const Picture> picture);              // drawn unscaled
+    const tControlPlace& Place() const { return place_; }
+    void SetPicture(std::shared_ptr<const Picture> picture);  // drawn unscaled
+    const std::shared_ptr<const Picture>& GetPicture() const { return picture_; }
 
     struct Impl;
     Impl& impl() const { return *impl_; }
 
   private:
+    // Kept once for every backend (shared/image.cpp); the backend hears of a
+    // change through the hooks and shows it.
+    tControlPlace place_;
+    std::shared_ptr<const Picture> picture_;
+
+    // --- each backend's hooks ---
+    void PlaceChanged();
+    void PictureChanged();
+
     std::unique_ptr<Impl> impl_;
 };
 

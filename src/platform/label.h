@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/control_place.h"
 #include "platform/font.h"
 
 namespace platform {
@@ -18,14 +19,26 @@ class Label {
     Label& operator=(const Label&) = delete;
 
     void Move(double nLeft, double nTop, double nWidth, double nHeight);  // twips
+    const tControlPlace& Place() const { return place_; }
     void SetCaption(const std::string& sCaption);
-    std::string Caption() const;
+    const std::string& Caption() const { return sCaption_; }
     void SetFont(const Font& font);
+    const Font& GetFont() const { return font_; }
 
     struct Impl;
     Impl& impl() const { return *impl_; }
 
   private:
+    // Kept once for every backend (shared/label.cpp); the backend hears of a
+    // change through the hook and shows it.
+    tControlPlace place_;
+    std::string sCaption_;
+    Font font_;
+
+    // --- each backend's hook ---
+    // The place, caption or font changed.
+    void LooksChanged();
+
     std::unique_ptr<Impl> impl_;
 };
 

@@ -32,6 +32,16 @@ class Timer {
     Impl& impl() const { return *impl_; }
 
   private:
+    // What every backend keeps alike, written once (shared/timer.cpp); the
+    // backend only runs the countdown.
+    int32_t nInterval_ = 0;
+    bool bEnabled_ = false;
+
+    // --- each backend's hook ---
+    // Stops the countdown running, if any, and starts one of nMilliseconds from
+    // now, unless that is 0.
+    void RestartCountdown(int32_t nMilliseconds);
+
     std::unique_ptr<Impl> impl_;
 };
 

@@ -19,18 +19,23 @@ TEST_F(HeadlessTest, MetricsGiveTheWorkAreaBottomEvenUnderATopPanel) {
         const char* name;
         ScreenSetup setup;
         int32_t nWorkAreaBottom;
+        int32_t nCaption;
     };
     const Case cases[] = {
-        {"default", {}, 738},
-        {"top panel", {.nWorkAreaTopPx = 28}, 738},
-        {"tall taskbar", {.nHeightPx = 1080, .nWorkAreaBottomPx = 1032, .nCaptionPx = 23}, 1032},
+        {"default", {}, 738, 19},
+        {"top panel", {.nWorkAreaTopPx = 28}, 738, 19},
+        {"tall taskbar",
+         {.nHeightPx = 1080, .nWorkAreaBottomPx = 1032, .nCaptionPx = 23},
+         1032,
+         23},
+        {"no caption told", {.nCaptionPx = 0}, 738, 19},
     };
     for (const Case& c : cases) {
         SetScreen(c.setup);
         EXPECT_EQ(GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION),
                   c.nWorkAreaBottom)
             << c.name;
-        EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), c.setup.nCaptionPx) << c.name;
+        EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), c.nCaption) << c.name;
     }
     Reset();
     EXPECT_EQ(ScreenWidth(), 1024 * 15);

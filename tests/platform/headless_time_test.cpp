@@ -122,10 +122,12 @@ TEST_F(Timers, ADisabledOrZeroIntervalTimerNeverFires) {
     timer.SetEnabled(false);
     AdvanceClock(1000);
     DoEvents();
-    timer.SetInterval(0);
-    timer.SetEnabled(true);
-    AdvanceClock(1000);
-    DoEvents();
+    for (const int32_t nInterval : {0, -5}) {
+        timer.SetInterval(nInterval);
+        timer.SetEnabled(true);
+        AdvanceClock(1000);
+        DoEvents();
+    }
     EXPECT_EQ(nFired, 0);
 }
 

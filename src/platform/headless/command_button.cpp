@@ -10,9 +10,6 @@ namespace platform {
 struct CommandButton::Impl {
     uint64_t nId = 0;
     uint64_t nFormId = 0;
-    std::string sCaption;
-    headless::TwipsBox place;
-    bool bDefault = false;
 };
 
 CommandButton::CommandButton(Form& parent) : impl_(std::make_unique<Impl>()) {
@@ -24,15 +21,10 @@ CommandButton::~CommandButton() {
     headless::Live().buttons.Remove(impl_->nId);
 }
 
-void CommandButton::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    impl_->place = headless::RoundedBox(nLeft, nTop, nWidth, nHeight);
-}
-void CommandButton::SetCaption(const std::string& sCaption) {
-    impl_->sCaption = sCaption;
-}
-void CommandButton::SetDefault(bool bDefault) {
-    impl_->bDefault = bDefault;
-    if (bDefault)
+void CommandButton::PlaceChanged() {}
+void CommandButton::CaptionChanged() {}
+void CommandButton::DefaultChanged() {
+    if (bDefault_)
         headless::Live().nFocusId = impl_->nId;  // any text box loses it
 }
 
@@ -47,8 +39,9 @@ bool FocusOnShownDialog() {
 }
 
 CommandButtonState Inspect(const CommandButton& button) {
-    const CommandButton::Impl& b = button.impl();
-    return {b.sCaption, b.place.nLeft, b.place.nTop, b.place.nWidth, b.place.nHeight, b.bDefault};
+    const TwipsBox place = RoundedBox(button.Place());
+    return {button.Caption(), place.nLeft,   place.nTop,
+            place.nWidth,     place.nHeight, button.IsDefault()};
 }
 
 }  // namespace platform::headless

@@ -1,36 +1,31 @@
 // The screen a test sets up: size, work area, twips per pixel, caption height.
-#include "platform/display.h"
-
 #include "platform/headless/system.h"
+#include "platform/shared/display_readings.h"
 
-namespace platform {
+namespace platform::native {
 
 using headless::TheSession;
 
-int32_t GetSystemMetrics(int32_t index) {
-    const headless::ScreenSetup& s = TheSession().screen;
-    // Their sum is the work area's bottom edge, wherever its top is.
-    if (index == SM_CYFULLSCREEN)
-        return s.nWorkAreaBottomPx - s.nCaptionPx;
-    if (index == SM_CYCAPTION)
-        return s.nCaptionPx;
-    return 0;
+int32_t DeviceScale() {
+    return 1;
 }
-
-double TwipsPerPixelX() {
+int32_t TwipsPerGamePixel() {
     return TheSession().screen.nTwipsPerPixel;
 }
-double TwipsPerPixelY() {
-    return TheSession().screen.nTwipsPerPixel;
+int32_t ScreenWidthPixels() {
+    return TheSession().screen.nWidthPx;
 }
-double ScreenWidth() {
-    return static_cast<double>(TheSession().screen.nWidthPx) * TwipsPerPixelX();
+int32_t ScreenHeightPixels() {
+    return TheSession().screen.nHeightPx;
 }
-double ScreenHeight() {
-    return static_cast<double>(TheSession().screen.nHeightPx) * TwipsPerPixelY();
+int32_t WorkAreaBottomPixels() {
+    return TheSession().screen.nWorkAreaBottomPx;
+}
+int32_t CaptionPixels() {
+    return TheSession().screen.nCaptionPx;
 }
 
-}  // namespace platform
+}  // namespace platform::native
 
 namespace platform::headless {
 

@@ -17,15 +17,13 @@ Form::~Form() {
         live.nActiveFormId = 0;
 }
 
-void Form::SetCaption(const std::string& sCaption) {
-    impl_->sCaption = sCaption;
-}
-std::string Form::Caption() const {
-    return impl_->sCaption;
-}
-
-// A record has no native window to move.
+// A record has no native window to move, title or paint.
 void Form::PlaceChanged() {}
+void Form::CaptionChanged() {}
+void Form::PictureChanged() {}
+void Form::BackColorChanged(Color /*nPrevious*/) {
+    impl_->backColorHistory.push_back(nBackColor_);
+}
 
 // A shown form goes on top of the others; a dialog also takes the keyboard.
 void Form::ShowHidden(bool /*bFirstShowing*/) {
@@ -45,20 +43,6 @@ void Form::Hide() {
 }
 bool Form::Visible() const {
     return impl_->bVisible;
-}
-
-void Form::SetBackColor(Color nColor) {
-    impl_->nBackColor = nColor;
-    impl_->backColorHistory.push_back(nColor);
-}
-Color Form::BackColor() const {
-    return impl_->nBackColor;
-}
-void Form::SetPicture(std::shared_ptr<const Picture> picture) {
-    impl_->picture = std::move(picture);
-}
-void Form::SetAutoRedraw(bool bAutoRedraw) {
-    impl_->bAutoRedraw = bAutoRedraw;
 }
 
 int32_t SetWindowRgn(Form& form, Region region, bool /*bRedraw*/) {
@@ -89,7 +73,7 @@ FormState Inspect(const Form& form) {
         outline = f.outline->Rects();
     return {
         .style = form.Style(),
-        .sCaption = f.sCaption,
+        .sCaption = form.Caption(),
         .nLeft = form.Left(),
         .nTop = form.Top(),
         .nWidth = form.Width(),
@@ -102,10 +86,10 @@ FormState Inspect(const Form& form) {
         .nShowCount = form.ShowCount(),
         .bActive = Live().nActiveFormId == f.nId,
         .nStackOrder = f.nStackOrder,
-        .nBackColor = f.nBackColor,
+        .nBackColor = form.BackColor(),
         .backColorHistory = f.backColorHistory,
-        .picture = f.picture.get(),
-        .bAutoRedraw = f.bAutoRedraw,
+        .picture = form.GetPicture().get(),
+        .bAutoRedraw = form.AutoRedraw(),
         .font = form.GetFont(),
         .outline = std::move(outline),
         .nOutlineCount = f.nOutlineCount,

@@ -13,13 +13,9 @@ namespace platform {
 
 struct Form::Impl {
     uint64_t nId = 0;
-    std::string sCaption;
     bool bVisible = false;
-    int64_t nStackOrder = 0;                // higher: nearer the front
-    Color nBackColor = RGB(240, 240, 240);  // the system's face colour
+    int64_t nStackOrder = 0;  // higher: nearer the front
     std::vector<Color> backColorHistory;
-    std::shared_ptr<const Picture> picture;
-    bool bAutoRedraw = false;
     std::optional<Region> outline;  // owned by the window once set
     int64_t nOutlineCount = 0;
     std::vector<headless::PrintedText> printed;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/control_place.h"
 #include "platform/handlers.h"
 #include "platform/headless/test_view.h"
 #include "platform/numbers.h"
@@ -111,9 +112,9 @@ bool FocusOnShownDialog();
 struct TwipsBox {
     int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;
 };
-inline TwipsBox RoundedBox(double nLeft, double nTop, double nWidth, double nHeight) {
-    return {RoundHalfEven(nLeft), RoundHalfEven(nTop), RoundHalfEven(nWidth),
-            RoundHalfEven(nHeight)};
+inline TwipsBox RoundedBox(const tControlPlace& place) {
+    return {RoundHalfEven(place.nLeft), RoundHalfEven(place.nTop), RoundHalfEven(place.nWidth),
+            RoundHalfEven(place.nHeight)};
 }
 
 // The two halves of DoEvents after its hook.

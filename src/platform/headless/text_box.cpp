@@ -1,8 +1,6 @@
 // A headless text box: its text, place, font and whether it holds the focus.
 #include "platform/text_box.h"
 
-#include <algorithm>
-
 #include "platform/headless/system.h"
 #include "platform/keyboard_rule.h"
 
@@ -11,10 +9,6 @@ namespace platform {
 struct TextBox::Impl {
     uint64_t nId = 0;
     std::string sText;
-    headless::TwipsBox place;
-    Font font;
-    bool bHideSelection = true;
-    int32_t nMaxLength = 0;
 };
 
 namespace {
@@ -44,20 +38,16 @@ TextBox::~TextBox() {
     headless::Live().textBoxes.Remove(impl_->nId);
 }
 
-void TextBox::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    impl_->place = headless::RoundedBox(nLeft, nTop, nWidth, nHeight);
-}
+void TextBox::PlaceChanged() {}
+void TextBox::FontChanged() {}
+void TextBox::HideSelectionChanged() {}
+void TextBox::MaxLengthChanged() {}
+
 void TextBox::SetText(const std::string& sText) {
     impl_->sText = sText;
 }
 std::string TextBox::Text() const {
     return impl_->sText;
-}
-void TextBox::SetFont(const Font& font) {
-    impl_->font = font;
-}
-void TextBox::SetHideSelection(bool bHide) {
-    impl_->bHideSelection = bHide;
 }
 // Headless, the program is always the active application.
 void TextBox::SetFocus() {
@@ -69,9 +59,6 @@ void TextBox::SetFocus() {
 }
 bool TextBox::HasFocus() const {
     return headless::Live().nFocusId == impl_->nId;
-}
-void TextBox::SetMaxLength(int32_t nCharacters) {
-    impl_->nMaxLength = std::max(nCharacters, 0);
 }
 
 }  // namespace platform
@@ -88,7 +75,7 @@ void EnterText(TextBox& box, const std::string& sTyped) {
         while (nNext < sTyped.size() && !StartsCodePoint(static_cast<unsigned char>(sTyped[nNext])))
             ++nNext;
         nUnits += Utf16UnitsOf(static_cast<unsigned char>(sTyped[i]));
-        if (b.nMaxLength != 0 && nUnits > static_cast<size_t>(b.nMaxLength))
+        if (box.MaxLength() != 0 && nUnits > static_cast<size_t>(box.MaxLength()))
             break;
         nFitting = i = nNext;
     }
@@ -96,9 +83,9 @@ void EnterText(TextBox& box, const std::string& sTyped) {
 }
 
 TextBoxState Inspect(const TextBox& box) {
-    const TextBox::Impl& b = box.impl();
-    return {b.sText,        box.HasFocus(),  b.place.nLeft, b.place.nTop,
-            b.place.nWidth, b.place.nHeight, b.font,        b.bHideSelection};
+    const TwipsBox place = RoundedBox(box.Place());
+    return {box.impl().sText, box.HasFocus(), place.nLeft,   place.nTop,
+            place.nWidth,     place.nHeight,  box.GetFont(), box.HideSelection()};
 }
 
 }  // namespace platform::headless

@@ -9,9 +9,7 @@ namespace platform {
 
 struct Timer::Impl {
     uint64_t nId = 0;
-    int32_t nInterval = 0;
-    int32_t nCountdownInterval = 0;  // the interval of the countdown running now
-    bool bEnabled = false;
+    int32_t nCountdownInterval = 0;  // of the countdown running now; 0: none runs
     uint32_t nDueAt = 0;
 };
 
@@ -22,22 +20,10 @@ Timer::~Timer() {
     headless::Live().timers.Remove(impl_->nId);
 }
 
-void Timer::SetInterval(int32_t nMilliseconds) {
-    impl_->nInterval = nMilliseconds;
-}
-int32_t Timer::Interval() const {
-    return impl_->nInterval;
-}
-
-void Timer::SetEnabled(bool bEnabled) {
-    impl_->bEnabled = bEnabled;
-    if (bEnabled) {  // also when it was running: the countdown starts again
-        impl_->nCountdownInterval = impl_->nInterval;
-        impl_->nDueAt = headless::TheSession().nClock + static_cast<uint32_t>(impl_->nInterval);
-    }
-}
-bool Timer::Enabled() const {
-    return impl_->bEnabled;
+void Timer::RestartCountdown(int32_t nMilliseconds) {
+    impl_->nCountdownInterval = nMilliseconds;
+    if (nMilliseconds > 0)
+        impl_->nDueAt = headless::TheSession().nClock + static_cast<uint32_t>(nMilliseconds);
 }
 
 }  // namespace platform
@@ -52,8 +38,7 @@ int32_t Overdue(const Timer::Impl& timer) {
 }
 
 bool IsDue(const Timer::Impl& timer) {
-    // An interval of 0 never fires, as with the system's timer control.
-    return timer.bEnabled && timer.nCountdownInterval > 0 && Overdue(timer) >= 0;
+    return timer.nCountdownInterval > 0 && Overdue(timer) >= 0;
 }
 
 }  // namespace
@@ -80,7 +65,7 @@ void FireDueTimers() {
 }
 
 TimerState Inspect(const Timer& timer) {
-    return {timer.impl().nInterval, timer.impl().bEnabled, timer.impl().nDueAt};
+    return {timer.Interval(), timer.Enabled(), timer.impl().nDueAt};
 }
 
 }  // namespace platform::headless

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "platform/control_place.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/handlers.h"
@@ -18,9 +19,10 @@ inline void ChildChanged(QWidget* widget) {
 }
 
 // Places the widget on its form; twips to pixels.
-inline void PlaceChild(QWidget* widget, double nLeft, double nTop, double nWidth, double nHeight) {
+inline void PlaceChild(QWidget* widget, const tControlPlace& place) {
     if (widget != nullptr)
-        widget->setGeometry(PixelsX(nLeft), PixelsY(nTop), PixelsX(nWidth), PixelsY(nHeight));
+        widget->setGeometry(PixelsX(place.nLeft), PixelsY(place.nTop), PixelsX(place.nWidth),
+                            PixelsY(place.nHeight));
     ChildChanged(widget);
 }
 

@@ -27,16 +27,17 @@ CommandButton::~CommandButton() {
     qt::ReleaseChild(impl_->button);
 }
 
-void CommandButton::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    qt::PlaceChild(impl_->button, nLeft, nTop, nWidth, nHeight);
+void CommandButton::PlaceChanged() {
+    qt::PlaceChild(impl_->button, place_);
 }
 
-void CommandButton::SetCaption(const std::string& sCaption) {
+void CommandButton::CaptionChanged() {
     if (impl_->button)
-        impl_->button->setText(qt::ToQString(sCaption));
+        impl_->button->setText(qt::ToQString(sCaption_));
 }
 
-void CommandButton::SetDefault(bool bDefault) {
+void CommandButton::DefaultChanged() {
+    const bool bDefault = bDefault_;
     QPushButton* button = impl_->button;
     if (!button)
         return;

@@ -1,5 +1,6 @@
-// The primary monitor: size, twips per pixel and the work area's bottom edge.
-#include "platform/display.h"
+// The primary monitor as Qt and the panels' struts tell it: size and the work
+// area's bottom edge.
+#include "platform/shared/display_readings.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -64,42 +65,31 @@ int StageWorkAreaBottom() {
 
 }  // namespace qt
 
-namespace {
+namespace native {
 
-int32_t CaptionHeight() {
-    const int nHeight = qApp ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
-    return nHeight > 0 ? nHeight : 19;
+// Qt scales the program's windows itself: what it reads is in the game's pixels.
+int32_t DeviceScale() {
+    return 1;
 }
-
-}  // namespace
-
-// The caption plus the "full screen" client height reach down to the work area's
-// bottom edge: the taskbar's top, wherever other panels sit.
-int32_t GetSystemMetrics(int32_t index) {
-    switch (index) {
-        case SM_CYCAPTION:
-            return CaptionHeight();
-        case SM_CYFULLSCREEN:
-            return qt::StageWorkAreaBottom() - CaptionHeight();
-        default:
-            return 0;
-    }
-}
-
 // The game's pixels are those of a 96-dpi desktop; a desktop with a higher
 // resolution shows each of them as a square of whole device pixels.
-double TwipsPerPixelX() {
-    return 15.0;
-}
-double TwipsPerPixelY() {
-    return 15.0;
+int32_t TwipsPerGamePixel() {
+    return 15;
 }
 
-double ScreenWidth() {
-    return qt::StageGeometry().width() * TwipsPerPixelX();
+int32_t ScreenWidthPixels() {
+    return qt::StageGeometry().width();
 }
-double ScreenHeight() {
-    return qt::StageGeometry().height() * TwipsPerPixelY();
+int32_t ScreenHeightPixels() {
+    return qt::StageGeometry().height();
 }
+int32_t WorkAreaBottomPixels() {
+    return qt::StageWorkAreaBottom();
+}
+int32_t CaptionPixels() {
+    return qApp ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+}
+
+}  // namespace native
 
 }  // namespace platform

@@ -54,7 +54,7 @@ void Form::Impl::TakeKeyboard() {
     // From an overlay to a managed window, before the control is put on it: a
     // window of the other kind takes the overlay's place.
     qt::FormWidget* old = widget;
-    auto* managed = new qt::FormWidget(FlagsFor(style, false));
+    auto* managed = new qt::FormWidget(FlagsFor(owner->Style(), false));
     managed->owner = old->owner;
     managed->backColor = old->backColor;
     managed->picture = old->picture;
@@ -67,7 +67,7 @@ void Form::Impl::TakeKeyboard() {
     }
     managed->setAttribute(Qt::WA_ShowWithoutActivating);
     managed->setFont(old->font());
-    managed->setWindowTitle(old->windowTitle());
+    managed->setWindowTitle(qt::ToQString(owner->Caption()));
     CreateNative(*managed);
     widget = managed;
     shownPart = QRect();
@@ -88,7 +88,7 @@ void Form::Impl::ApplyPixels(const QRect& pixels) {
     placed = pixels;
     if (!widget)
         return;
-    if (style == FormStyle::FixedDialog)
+    if (owner->Style() == FormStyle::FixedDialog)
         widget->setFixedSize(pixels.size());
     const QRect part = shownPart.isValid() ? shownPart & QRect(QPoint(), pixels.size()) : QRect();
     widget->partOrigin = part.isValid() ? part.topLeft() : QPoint();
@@ -107,10 +107,10 @@ void Form::Impl::ShowOnly(const QRect& part) {
 }
 
 Form::Form(FormStyle style) : style_(style), impl_(std::make_unique<Impl>()) {
-    impl_->style = style;
+    impl_->owner = this;
     qt::FormWidget* widget = qt::TakeFormWidget(FlagsFor(style, impl_->IsOverlay()));
     widget->owner = this;
-    widget->backColor = qt::ToQColor(RGB(240, 240, 240));  // the system's face colour
+    widget->backColor = qt::ToQColor(nBackColor_);
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     widget->setFont(qt::ToQFont(font_));
     CreateNative(*widget);
@@ -129,12 +129,9 @@ Form::~Form() {
     }
 }
 
-void Form::SetCaption(const std::string& sCaption) {
+void Form::CaptionChanged() {
     if (impl_->widget)
-        impl_->widget->setWindowTitle(qt::ToQString(sCaption));
-}
-std::string Form::Caption() const {
-    return impl_->widget ? impl_->widget->windowTitle().toStdString() : std::string();
+        impl_->widget->setWindowTitle(qt::ToQString(sCaption_));
 }
 
 void Form::ShowHidden(bool bFirstShowing) {
@@ -167,7 +164,7 @@ void Form::ShowHidden(bool bFirstShowing) {
         if (bActivate)
             widget->activateWindow();
         qt::x11::RequestSkipTaskbarAfterMap(*widget);
-        if (impl_->style == FormStyle::Borderless)
+        if (style_ == FormStyle::Borderless)
             qt::compositor::OutlinedWindowShown(*widget);
     }
 }
@@ -207,35 +204,23 @@ bool Form::Visible() const {
     return impl_->widget && impl_->widget->Shown() && !impl_->widget->server.IsBlank();
 }
 
-void Form::SetBackColor(Color nColor) {
+void Form::BackColorChanged(Color /*nPrevious*/) {
     if (!impl_->widget)
         return;
     qt::FormWidget& widget = *impl_->widget;
-    widget.backColor = qt::ToQColor(nColor);
+    widget.backColor = qt::ToQColor(nBackColor_);
     widget.bColourChangedSinceOutline = true;
     if (!widget.updatesEnabled())
         return;  // the X server repaints it at the next outline or yield
 
     widget.update();
 }
-Color Form::BackColor() const {
-    if (!impl_->widget)
-        return 0;
-    const QColor c = impl_->widget->backColor;
-    return RGB(c.red(), c.green(), c.blue());
-}
-
-void Form::SetPicture(std::shared_ptr<const Picture> picture) {
-    impl_->picture = std::move(picture);
+void Form::PictureChanged() {
     if (impl_->widget) {
-        impl_->widget->picture = impl_->picture ? qt::ToQImage(*impl_->picture) : QImage();
+        impl_->widget->picture = picture_ ? qt::ToQImage(*picture_) : QImage();
         impl_->widget->UpdatePaintMode();
         impl_->widget->ContentChanged();
     }
 }
-
-// Printed text is always kept in the form's backing image, so it survives
-// whatever uncovers the window.
-void Form::SetAutoRedraw(bool /*bAutoRedraw*/) {}
 
 }  // namespace platform

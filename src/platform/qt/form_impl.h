@@ -12,15 +12,14 @@
 namespace platform {
 
 struct Form::Impl {
-    FormStyle style = FormStyle::Borderless;
+    const Form* owner = nullptr;
     QPointer<qt::FormWidget> widget;
-    std::shared_ptr<const Picture> picture;
     // A form with a text box or a button takes the keyboard and is a window the
     // window manager manages; any other is an overlay the program places, stacks
     // and raises itself, and never takes the keyboard.
     bool bTakesFocus = false;
 
-    bool IsOverlay() const { return !bTakesFocus && style == FormStyle::Borderless; }
+    bool IsOverlay() const { return !bTakesFocus && owner->Style() == FormStyle::Borderless; }
     // A control that takes the keyboard was put on the form.
     void TakeKeyboard();
     void ApplyGeometry(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight);  // twips

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -12,7 +13,9 @@
 
 #include "platform/display.h"
 #include "platform/form.h"
+#include "platform/line.h"
 #include "platform/qt/compositor.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/handlers.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/native_events.h"
@@ -134,9 +137,11 @@ bool HasContent(const FormWidget& w) {
 // A level or upright line covers whole pixels of the game, the ones a 1-pixel
 // line at the same place covers unscaled: at 2x a pen centred on a pixel's edge
 // would cover one device row above it and one below, half a game pixel too high.
-QLineF OnPixelRows(const DrawnLine& drawn) {
-    QLineF line = drawn.line;
-    const qreal nCentre = drawn.nWidth % 2 == 1 ? 0.5 : 0;
+QLineF OnPixelRows(const Line& drawn) {
+    const Line::tPoints& p = drawn.Points();
+    QLineF line(p.nX1 / TwipsPerPixelX(), p.nY1 / TwipsPerPixelY(), p.nX2 / TwipsPerPixelX(),
+                p.nY2 / TwipsPerPixelY());
+    const qreal nCentre = drawn.DrawnWidth() % 2 == 1 ? 0.5 : 0;
     if (line.y1() == line.y2()) {
         const qreal y = std::floor(line.y1()) + nCentre;
         line.setLine(line.x1(), y, line.x2(), y);
@@ -244,8 +249,9 @@ void FormWidget::Paint(QPainter& painter) {
         painter.drawImage(0, 0, picture);
     if (!printed.isNull())
         painter.drawImage(0, 0, printed);
-    for (const DrawnLine* line : lines) {
-        painter.setPen(QPen(line->color, line->nWidth, Qt::SolidLine, Qt::FlatCap));
+    for (const Line* line : lines) {
+        painter.setPen(
+            QPen(ToQColor(line->GetColor()), line->DrawnWidth(), Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(OnPixelRows(*line));
     }
 }

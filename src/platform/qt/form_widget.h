@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QLineF>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -17,16 +16,10 @@
 
 namespace platform {
 class Form;
-}
+class Line;
+}  // namespace platform
 
 namespace platform::qt {
-
-// A line control, drawn by the form it sits on.
-struct DrawnLine {
-    QLineF line;  // pixels
-    QColor color = Qt::black;
-    int nWidth = 1;
-};
 
 // A form's widget. An overlay's widget never becomes a window of Qt's: it holds
 // the form's looks and its controls, and its native window is a plain X window
@@ -59,7 +52,7 @@ class FormWidget : public QWidget {
     bool bColourChangedSinceOutline = true;
     QImage picture;  // drawn unscaled at the top-left
     QImage printed;  // what Print put on the form since the last Cls; clear elsewhere
-    std::vector<const DrawnLine*> lines;
+    std::vector<const Line*> lines;  // drawn by the form they sit on
     QPointer<QPushButton> defaultButton;
 
     // The backing image for printing, grown to cover the window.

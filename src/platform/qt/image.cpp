@@ -30,13 +30,13 @@ Image::~Image() {
     qt::ReleaseChild(impl_->label);
 }
 
-void Image::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    qt::PlaceChild(impl_->label, nLeft, nTop, nWidth, nHeight);
+void Image::PlaceChanged() {
+    qt::PlaceChild(impl_->label, place_);
 }
 
-void Image::SetPicture(std::shared_ptr<const Picture> picture) {
+void Image::PictureChanged() {
     if (impl_->label)
-        impl_->label->setPixmap(picture ? QPixmap::fromImage(qt::ToQImage(*picture)) : QPixmap());
+        impl_->label->setPixmap(picture_ ? QPixmap::fromImage(qt::ToQImage(*picture_)) : QPixmap());
     qt::ChildChanged(impl_->label);
 }
 

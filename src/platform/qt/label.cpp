@@ -31,23 +31,13 @@ Label::~Label() {
     qt::ReleaseChild(impl_->label);
 }
 
-void Label::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    qt::PlaceChild(impl_->label, nLeft, nTop, nWidth, nHeight);
-}
-
-void Label::SetCaption(const std::string& sCaption) {
-    if (impl_->label)
-        impl_->label->setText(qt::ToQString(sCaption));
-    qt::ChildChanged(impl_->label);
-}
-std::string Label::Caption() const {
-    return impl_->label ? impl_->label->text().toStdString() : std::string();
-}
-
-void Label::SetFont(const Font& font) {
-    if (impl_->label)
-        impl_->label->setFont(qt::ToQFont(font));
-    qt::ChildChanged(impl_->label);
+void Label::LooksChanged() {
+    QLabel* label = impl_->label;
+    if (!label)
+        return;
+    label->setText(qt::ToQString(sCaption_));
+    label->setFont(qt::ToQFont(font_));
+    qt::PlaceChild(label, place_);
 }
 
 }  // namespace platform

@@ -46,7 +46,6 @@ class KeyDownFilter : public QObject {
 struct TextBox::Impl {
     QPointer<qt::ComposingLineEdit> edit;
     KeyDownFilter* filter = nullptr;  // a child of the edit
-    bool bHideSelection = true;
 };
 
 TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
@@ -58,7 +57,7 @@ TextBox::TextBox(Form& parent) : impl_(std::make_unique<Impl>()) {
     edit->installEventFilter(impl_->filter);
     edit->show();
     impl_->edit = edit;
-    SetHideSelection(true);
+    HideSelectionChanged();
 }
 
 TextBox::~TextBox() {
@@ -67,8 +66,8 @@ TextBox::~TextBox() {
     qt::ReleaseChild(impl_->edit);
 }
 
-void TextBox::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    qt::PlaceChild(impl_->edit, nLeft, nTop, nWidth, nHeight);
+void TextBox::PlaceChanged() {
+    qt::PlaceChild(impl_->edit, place_);
 }
 
 void TextBox::SetText(const std::string& sText) {
@@ -79,15 +78,15 @@ std::string TextBox::Text() const {
     return impl_->edit ? impl_->edit->text().toStdString() : std::string();
 }
 
-void TextBox::SetFont(const Font& font) {
+void TextBox::FontChanged() {
     if (impl_->edit)
-        impl_->edit->setFont(qt::ToQFont(font));
+        impl_->edit->setFont(qt::ToQFont(font_));
 }
 
 // An unfocused edit paints its selection in the inactive colours: hiding it
 // means painting the selection like the background.
-void TextBox::SetHideSelection(bool bHide) {
-    impl_->bHideSelection = bHide;
+void TextBox::HideSelectionChanged() {
+    const bool bHide = bHideSelection_;
     if (!impl_->edit)
         return;
     QPalette palette = impl_->edit->palette();
@@ -113,9 +112,9 @@ bool TextBox::HasFocus() const {
     return impl_->edit && impl_->edit->hasFocus();
 }
 
-void TextBox::SetMaxLength(int32_t nCharacters) {
+void TextBox::MaxLengthChanged() {
     if (impl_->edit)
-        impl_->edit->setMaxLength(nCharacters > 0 ? nCharacters : 32767);  // Qt's own default
+        impl_->edit->setMaxLength(nMaxLength_ > 0 ? nMaxLength_ : 32767);  // Qt's own default
 }
 
 }  // namespace platform

@@ -9,8 +9,6 @@ namespace platform {
 
 struct Timer::Impl {
     QTimer* timer = nullptr;  // released, not deleted: it may be firing right now
-    int32_t nInterval = 0;
-    bool bEnabled = false;
 };
 
 Timer::Timer(Form& /*parent*/) : impl_(std::make_unique<Impl>()) {
@@ -24,23 +22,10 @@ Timer::~Timer() {
     qt::ReleaseLater(impl_->timer);
 }
 
-void Timer::SetInterval(int32_t nMilliseconds) {
-    impl_->nInterval = nMilliseconds;
-}
-int32_t Timer::Interval() const {
-    return impl_->nInterval;
-}
-
-// Enabling (again) starts a countdown of the interval set now; an interval of 0
-// never fires.
-void Timer::SetEnabled(bool bEnabled) {
+void Timer::RestartCountdown(int32_t nMilliseconds) {
     impl_->timer->stop();
-    impl_->bEnabled = bEnabled;
-    if (bEnabled && impl_->nInterval > 0)
-        impl_->timer->start(impl_->nInterval);
-}
-bool Timer::Enabled() const {
-    return impl_->bEnabled;
+    if (nMilliseconds > 0)
+        impl_->timer->start(nMilliseconds);
 }
 
 }  // namespace platform

@@ -1,38 +1,30 @@
-// A form's font, fore colour and text position: the bookkeeping every backend
-// shares. The backend draws and measures; the text position moves here.
+// A form's caption, back colour, picture and auto-redraw flag: the bookkeeping
+// every backend shares. The backend hears of each change through its hook.
 #include "platform/form.h"
 
 namespace platform {
 
-void Form::SetFont(const Font& font) {
-    font_ = font;
-    FontChanged();
-}
-const Font& Form::GetFont() const {
-    return font_;
-}
-void Form::SetForeColor(Color nColor) {
-    nForeColor_ = nColor;
+void Form::SetCaption(const std::string& sCaption) {
+    sCaption_ = sCaption;
+    CaptionChanged();
 }
 
-void Form::Cls() {
-    nCurrentX_ = 0;
-    nCurrentY_ = 0;
-    ClearPrinted();
+void Form::SetBackColor(Color nColor) {
+    const Color nPrevious = nBackColor_;
+    nBackColor_ = nColor;
+    BackColorChanged(nPrevious);
 }
 
-void Form::SetCurrentX(double nX) {
-    nCurrentX_ = nX;
-}
-void Form::SetCurrentY(double nY) {
-    nCurrentY_ = nY;
+void Form::SetPicture(std::shared_ptr<const Picture> picture) {
+    picture_ = std::move(picture);
+    PictureChanged();
 }
 
-// Like a form's Print statement: the text, then the start of the next line.
-void Form::Print(const std::string& sText) {
-    const double nLineHeight = PrintAtTextPosition(sText);
-    nCurrentX_ = 0;
-    nCurrentY_ += nLineHeight;
+// Every backend keeps what the form shows (back colour, picture, printed text,
+// drawn controls) and draws it again whenever the window system asks, so the
+// flag changes nothing on the screen.
+void Form::SetAutoRedraw(bool bAutoRedraw) {
+    bAutoRedraw_ = bAutoRedraw;
 }
 
 }  // namespace platform

@@ -35,15 +35,16 @@ CommandButton::~CommandButton() {
     win32::ReleaseWindow(impl_->button);
 }
 
-void CommandButton::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    win32::PlaceChild(impl_->button, nLeft, nTop, nWidth, nHeight);
+void CommandButton::PlaceChanged() {
+    win32::PlaceChild(impl_->button, place_);
 }
 
-void CommandButton::SetCaption(const std::string& sCaption) {
-    ::SetWindowTextW(impl_->button, win32::Wide(sCaption).c_str());
+void CommandButton::CaptionChanged() {
+    ::SetWindowTextW(impl_->button, win32::Wide(sCaption_).c_str());
 }
 
-void CommandButton::SetDefault(bool bDefault) {
+void CommandButton::DefaultChanged() {
+    const bool bDefault = bDefault_;
     ::SendMessageW(impl_->button, BM_SETSTYLE, bDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     Form::Impl* form = win32::FormOf(impl_->form);
     if (form == nullptr)
@@ -66,9 +67,9 @@ void ClickButton(HWND button) {
         CallHandler(owner->OnClick);  // may unload the button and its form
 }
 
-void PlaceChild(HWND control, double nLeft, double nTop, double nWidth, double nHeight) {
-    ::SetWindowPos(control, nullptr, PixelsX(nLeft), PixelsY(nTop), PixelsX(nWidth),
-                   PixelsY(nHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+void PlaceChild(HWND control, const tControlPlace& place) {
+    ::SetWindowPos(control, nullptr, PixelsX(place.nLeft), PixelsY(place.nTop),
+                   PixelsX(place.nWidth), PixelsY(place.nHeight), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace win32

@@ -1,55 +1,34 @@
-// The primary monitor in the game's pixels: size, twips per pixel and the work
-// area's bottom edge. The game's pixel is always 15 twips; the monitor's scale
-// lies in scale.h.
+// The primary monitor as the system tells it, in device pixels: size, work
+// area and caption height; the monitor's scale lies in scale.h.
 #include "platform/win32/system.h"
 
-#include "platform/display.h"
+#include "platform/shared/display_readings.h"
 #include "platform/win32/scale.h"
 
-namespace platform {
+namespace platform::native {
 
-namespace {
-
-constexpr double kTwipsPerPixel = 15;
-
-int32_t CaptionHeight() {
-    const int nHeight = ::GetSystemMetrics(4 /* SM_CYCAPTION */) / win32::Scale();
-    return nHeight > 0 ? nHeight : 19;
+int32_t DeviceScale() {
+    return win32::Scale();
+}
+// The game's pixel is always 15 twips, at every scale.
+int32_t TwipsPerGamePixel() {
+    return 15;
 }
 
-}  // namespace
-
-// The caption plus the "full screen" client height reach down to the work area's
-// bottom edge, the taskbar's top, also when a bar sits at the top of the screen.
-// The system's own SM_CYFULLSCREEN is a height, not that edge (and under Wine it
-// ignores the taskbar altogether).
-int32_t GetSystemMetrics(int32_t index) {
-    switch (index) {
-        case SM_CYCAPTION:
-            return CaptionHeight();
-        case SM_CYFULLSCREEN: {
-            ::RECT area{};
-            if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
-                area.bottom = ::GetSystemMetrics(SM_CYSCREEN);
-            return area.bottom / win32::Scale() - CaptionHeight();
-        }
-        default:
-            return 0;
-    }
+int32_t ScreenWidthPixels() {
+    return ::GetSystemMetrics(SM_CXSCREEN);
+}
+int32_t ScreenHeightPixels() {
+    return ::GetSystemMetrics(SM_CYSCREEN);
+}
+int32_t WorkAreaBottomPixels() {
+    ::RECT area{};
+    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        area.bottom = ::GetSystemMetrics(SM_CYSCREEN);
+    return area.bottom;
+}
+int32_t CaptionPixels() {
+    return ::GetSystemMetrics(4 /* SM_CYCAPTION */);
 }
 
-double TwipsPerPixelX() {
-    return kTwipsPerPixel;
-}
-double TwipsPerPixelY() {
-    return kTwipsPerPixel;
-}
-
-double ScreenWidth() {
-    return win32::ToGame(::GetSystemMetrics(SM_CXSCREEN)) * kTwipsPerPixel;
-}
-double ScreenHeight() {
-    return win32::ToGame(::GetSystemMetrics(SM_CYSCREEN)) * kTwipsPerPixel;
-}
-
-}  // namespace platform
+}  // namespace platform::native

@@ -25,9 +25,4 @@ inline void RepaintForm(HWND form) {
         impl->Repaint();
 }
 
-inline ::RECT PlaceOf(double nLeft, double nTop, double nWidth, double nHeight) {
-    const int x = GamePixelsX(nLeft), y = GamePixelsY(nTop);
-    return {x, y, x + GamePixelsX(nWidth), y + GamePixelsY(nHeight)};
-}
-
 }  // namespace platform::win32

@@ -16,7 +16,7 @@ bool bWasEverActive = false;
 // box of the game ends it, so no balloon follows one.
 bool IsDialog(HWND window) {
     const Form::Impl* form = FormOf(window);
-    return form != nullptr && form->style == FormStyle::FixedDialog;
+    return form != nullptr && form->owner->Style() == FormStyle::FixedDialog;
 }
 
 KeyboardHolder Holder() {
@@ -58,7 +58,7 @@ void HideWindow(HWND window) {
     if (!bWasActive)
         return;
     const Form::Impl* now = FormOf(::GetActiveWindow());
-    if (now != nullptr && !now->bTakesFocus && now->style != FormStyle::FixedDialog)
+    if (now != nullptr && !now->bTakesFocus && now->owner->Style() != FormStyle::FixedDialog)
         ::SetActiveWindow(nullptr);
 }
 

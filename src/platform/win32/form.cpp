@@ -105,7 +105,7 @@ void RescaleForms(int nOldScale) {
     ::RECT place{win32::PixelsX(nLeft), win32::PixelsY(nTop), 0, 0};
     place.right = place.left + win32::PixelsX(nWidth);
     place.bottom = place.top + win32::PixelsY(nHeight);
-    if (style == FormStyle::FixedDialog) {
+    if (const FormStyle style = owner->Style(); style == FormStyle::FixedDialog) {
         ::AdjustWindowRectEx(&place, StyleOf(style), FALSE, ExStyleOf(style));
     } else if (!::IsRectEmpty(&shownPart)) {
         using win32::ToDevice;
@@ -157,7 +157,6 @@ bool Form::Impl::ShowsOnlyItsColour() const {
 Form::Form(FormStyle style) : style_(style), impl_(std::make_unique<Impl>()) {
     win32::RegisterClasses();
     impl_->owner = this;
-    impl_->style = style;
     impl_->hwnd = ::CreateWindowExW(ExStyleOf(style), win32::kFormClass, L"", StyleOf(style), 0, 0,
                                     0, 0, nullptr, nullptr, win32::Instance(), nullptr);
     ::SetWindowLongPtrW(impl_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl_.get()));
@@ -171,15 +170,8 @@ Form::~Form() {
     win32::ReleaseWindow(impl_->hwnd);  // gone from the screen at once, even inside its own handler
 }
 
-void Form::SetCaption(const std::string& sCaption) {
-    ::SetWindowTextW(impl_->hwnd, win32::Wide(sCaption).c_str());
-}
-std::string Form::Caption() const {
-    const int n = ::GetWindowTextLengthW(impl_->hwnd);
-    std::wstring sCaption(static_cast<size_t>(n) + 1, L'\0');
-    ::GetWindowTextW(impl_->hwnd, sCaption.data(), n + 1);
-    sCaption.resize(static_cast<size_t>(n));
-    return win32::Narrow(sCaption);
+void Form::CaptionChanged() {
+    ::SetWindowTextW(impl_->hwnd, win32::Wide(sCaption_).c_str());
 }
 
 void Form::PlaceChanged() {
@@ -194,7 +186,7 @@ void Form::ShowHidden(bool /*bFirstShowing*/) {
     // other form is shown without activation; one with a text box asks for the
     // keyboard afterwards (activating it as it is shown would let Wine hand it to
     // the window manager, which then takes the keyboard away again).
-    const bool bDialog = impl_->style == FormStyle::FixedDialog;
+    const bool bDialog = style_ == FormStyle::FixedDialog;
     if (impl_->bPlaceHeld) {
         impl_->bPlaceHeld = false;
         const ::RECT place = impl_->NativePlace(Left(), Top(), Width(), Height());
@@ -233,25 +225,14 @@ bool Form::Visible() const {
     return ::IsWindowVisible(impl_->hwnd) != FALSE;
 }
 
-void Form::SetBackColor(Color nColor) {
-    if (impl_->nBackColor == nColor)
-        return;
-    impl_->nBackColor = nColor;
-    impl_->Repaint();
-}
-Color Form::BackColor() const {
-    return impl_->nBackColor;
+void Form::BackColorChanged(Color nPrevious) {
+    if (nBackColor_ != nPrevious)
+        impl_->Repaint();
 }
 
-void Form::SetPicture(std::shared_ptr<const Picture> picture) {
-    impl_->picture = std::move(picture);
-    impl_->pictureBitmap =
-        impl_->picture ? std::make_unique<win32::Bitmap>(*impl_->picture) : nullptr;
+void Form::PictureChanged() {
+    impl_->pictureBitmap = picture_ ? std::make_unique<win32::Bitmap>(*picture_) : nullptr;
     impl_->Repaint();
 }
-
-// What the form shows is always kept (back colour, picture, printed text and its
-// drawn controls) and painted again from that whenever the system asks.
-void Form::SetAutoRedraw(bool /*bAutoRedraw*/) {}
 
 }  // namespace platform

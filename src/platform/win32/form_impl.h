@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/line.h"
 #include "platform/picture.h"
 
 namespace platform::win32 {
@@ -33,19 +36,10 @@ struct PrintedText {
     Font font;
     COLORREF nColor;
 };
-struct DrawnLine {
-    double nX1 = 0, nY1 = 0, nX2 = 0, nY2 = 0;  // game pixels
-    COLORREF nColor = 0;
-    int nWidth = 1;
-};
-struct DrawnLabel {
-    ::RECT place{0, 0, 0, 0};  // game pixels
-    std::wstring sCaption;
-    Font font;
-};
+// An image control's picture, ready to be drawn at the image's place.
 struct DrawnImage {
-    int x = 0, y = 0;  // game pixels
-    std::shared_ptr<const Bitmap> bitmap;
+    const Image* image = nullptr;
+    std::unique_ptr<const Bitmap> bitmap;
 };
 
 }  // namespace platform::win32
@@ -54,14 +48,11 @@ namespace platform {
 
 struct Form::Impl {
     Form* owner = nullptr;
-    FormStyle style = FormStyle::Borderless;
     HWND hwnd = nullptr;
-    Color nBackColor = RGB(240, 240, 240);  // the system's face colour
-    std::shared_ptr<const Picture> picture;
-    std::unique_ptr<win32::Bitmap> pictureBitmap;
+    std::unique_ptr<win32::Bitmap> pictureBitmap;  // the form's picture, ready to be drawn
     std::vector<win32::PrintedText> printed;
-    std::vector<const win32::DrawnLine*> lines;
-    std::vector<const win32::DrawnLabel*> labels;
+    std::vector<const Line*> lines;
+    std::vector<const Label*> labels;
     std::vector<const win32::DrawnImage*> images;
     // A form with a text box takes the keyboard when shown; any other never does.
     bool bTakesFocus = false;

@@ -37,13 +37,18 @@ class OffScreen {
     HGDIOBJ old_;
 };
 
-void DrawLine(HDC dc, const win32::DrawnLine& line) {
+// At whole game pixels: each end point's pixel is cut toward zero.
+void DrawLine(HDC dc, const Line& line) {
     using win32::ToDevice;
-    HPEN pen = ::CreatePen(PS_SOLID, ToDevice(line.nWidth), line.nColor);
+    const auto pixel = [](double nTwips, double nTwipsPerPixel) {
+        return ToDevice(static_cast<int>(nTwips / nTwipsPerPixel));
+    };
+    const Line::tPoints& p = line.Points();
+    HPEN pen =
+        ::CreatePen(PS_SOLID, ToDevice(line.DrawnWidth()), static_cast<COLORREF>(line.GetColor()));
     HGDIOBJ old = ::SelectObject(dc, pen);
-    ::MoveToEx(dc, ToDevice(static_cast<int>(line.nX1)), ToDevice(static_cast<int>(line.nY1)),
-               nullptr);
-    ::LineTo(dc, ToDevice(static_cast<int>(line.nX2)), ToDevice(static_cast<int>(line.nY2)));
+    ::MoveToEx(dc, pixel(p.nX1, TwipsPerPixelX()), pixel(p.nY1, TwipsPerPixelY()), nullptr);
+    ::LineTo(dc, pixel(p.nX2, TwipsPerPixelX()), pixel(p.nY2, TwipsPerPixelY()));
     ::SelectObject(dc, old);
     ::DeleteObject(pen);
 }
@@ -51,7 +56,7 @@ void DrawLine(HDC dc, const win32::DrawnLine& line) {
 }  // namespace
 
 void Form::Impl::Paint(HDC dc, const ::RECT& dirty) const {
-    HBRUSH back = ::CreateSolidBrush(static_cast<COLORREF>(nBackColor));
+    HBRUSH back = ::CreateSolidBrush(static_cast<COLORREF>(owner->BackColor()));
     if (ShowsOnlyItsColour()) {
         ::FillRect(dc, &dirty, back);  // the strip, a burst, an end message: one fill
         ::DeleteObject(back);
@@ -67,7 +72,8 @@ void Form::Impl::Paint(HDC dc, const ::RECT& dirty) const {
         pictureBitmap->Draw(mem, 0, 0);
     for (const win32::DrawnImage* image : images)
         if (image->bitmap)
-            image->bitmap->Draw(mem, image->x, image->y);
+            image->bitmap->Draw(mem, win32::GamePixelsX(image->image->Place().nLeft),
+                                win32::GamePixelsY(image->image->Place().nTop));
     ::SetBkMode(mem, TRANSPARENT);
     for (const win32::PrintedText& text : printed) {
         ::SelectObject(mem, win32::FontHandle(text.font));
@@ -76,14 +82,18 @@ void Form::Impl::Paint(HDC dc, const ::RECT& dirty) const {
                    static_cast<int>(text.sText.size()));
     }
     ::SetTextColor(mem, ::GetSysColor(COLOR_BTNTEXT));
-    for (const win32::DrawnLabel* label : labels) {
-        ::SelectObject(mem, win32::FontHandle(label->font));
-        ::RECT place{win32::ToDevice(label->place.left), win32::ToDevice(label->place.top),
-                     win32::ToDevice(label->place.right), win32::ToDevice(label->place.bottom)};
-        ::DrawTextW(mem, label->sCaption.c_str(), static_cast<int>(label->sCaption.size()), &place,
+    for (const Label* label : labels) {
+        ::SelectObject(mem, win32::FontHandle(label->GetFont()));
+        const tControlPlace& at = label->Place();
+        const int x = win32::GamePixelsX(at.nLeft), y = win32::GamePixelsY(at.nTop);
+        ::RECT place{win32::ToDevice(x), win32::ToDevice(y),
+                     win32::ToDevice(x + win32::GamePixelsX(at.nWidth)),
+                     win32::ToDevice(y + win32::GamePixelsY(at.nHeight))};
+        const std::wstring sCaption = win32::Wide(label->Caption());
+        ::DrawTextW(mem, sCaption.c_str(), static_cast<int>(sCaption.size()), &place,
                     DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
-    for (const win32::DrawnLine* line : lines) DrawLine(mem, *line);
+    for (const Line* line : lines) DrawLine(mem, *line);
     ::BitBlt(dc, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, mem,
              dirty.left, dirty.top, SRCCOPY);
 }
@@ -153,7 +163,7 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         }
         case WM_WINDOWPOSCHANGED:
-            if (form->style == FormStyle::FixedDialog)
+            if (form->owner->Style() == FormStyle::FixedDialog)
                 DialogMoved(*form);
             break;
         case WM_ENTERSIZEMOVE:
@@ -164,7 +174,7 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             break;
         case WM_MOUSEACTIVATE:
             // A click on an overlay leaves the keyboard where it was.
-            if (!form->bTakesFocus && form->style != FormStyle::FixedDialog)
+            if (!form->bTakesFocus && form->owner->Style() != FormStyle::FixedDialog)
                 return MA_NOACTIVATE;
             break;
         case WM_LBUTTONDOWN:

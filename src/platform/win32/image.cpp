@@ -1,4 +1,4 @@
-// An image the form draws: a picture at its place, unscaled.
+// An image the form draws (form_window.cpp): a picture at its place, unscaled.
 #include "platform/win32/system.h"
 
 #include "platform/image.h"
@@ -13,18 +13,18 @@ struct Image::Impl {
 
 Image::Image(Form& parent) : impl_(std::make_unique<Impl>()) {
     impl_->form = parent.impl().hwnd;
+    impl_->drawn.image = this;
     parent.impl().images.push_back(&impl_->drawn);
 }
 Image::~Image() {
-    win32::Unhook(impl_->form, &Form::Impl::images, &impl_->drawn);
+    win32::Unhook(impl_->form, &Form::Impl::images,
+                  static_cast<const win32::DrawnImage*>(&impl_->drawn));
 }
-void Image::Move(double nLeft, double nTop, double /*nWidth*/, double /*nHeight*/) {
-    impl_->drawn.x = win32::GamePixelsX(nLeft);
-    impl_->drawn.y = win32::GamePixelsY(nTop);
+void Image::PlaceChanged() {
     win32::RepaintForm(impl_->form);
 }
-void Image::SetPicture(std::shared_ptr<const Picture> picture) {
-    impl_->drawn.bitmap = picture ? std::make_shared<const win32::Bitmap>(*picture) : nullptr;
+void Image::PictureChanged() {
+    impl_->drawn.bitmap = picture_ ? std::make_unique<const win32::Bitmap>(*picture_) : nullptr;
     win32::RepaintForm(impl_->form);
 }
 

@@ -1,4 +1,5 @@
-// A label the form draws: its caption in its own font, in its place.
+// A label the form draws (form_window.cpp): its caption in its own font, in its
+// place.
 #include "platform/win32/system.h"
 
 #include "platform/label.h"
@@ -8,29 +9,16 @@ namespace platform {
 
 struct Label::Impl {
     HWND form = nullptr;
-    win32::DrawnLabel drawn;
 };
 
 Label::Label(Form& parent) : impl_(std::make_unique<Impl>()) {
     impl_->form = parent.impl().hwnd;
-    parent.impl().labels.push_back(&impl_->drawn);
+    parent.impl().labels.push_back(this);
 }
 Label::~Label() {
-    win32::Unhook(impl_->form, &Form::Impl::labels, &impl_->drawn);
+    win32::Unhook(impl_->form, &Form::Impl::labels, static_cast<const Label*>(this));
 }
-void Label::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    impl_->drawn.place = win32::PlaceOf(nLeft, nTop, nWidth, nHeight);
-    win32::RepaintForm(impl_->form);
-}
-void Label::SetCaption(const std::string& sCaption) {
-    impl_->drawn.sCaption = win32::Wide(sCaption);
-    win32::RepaintForm(impl_->form);
-}
-std::string Label::Caption() const {
-    return win32::Narrow(impl_->drawn.sCaption);
-}
-void Label::SetFont(const Font& font) {
-    impl_->drawn.font = font;
+void Label::LooksChanged() {
     win32::RepaintForm(impl_->form);
 }
 

@@ -29,15 +29,12 @@ LRESULT CALLBACK KeyDownFilter(HWND edit, UINT message, WPARAM wParam, LPARAM lP
 struct TextBox::Impl {
     HWND edit = nullptr;
     HWND form = nullptr;
-    Font font;
-    bool bHideSelection = true;
-    int32_t nMaxLength = 0;  // no limit
     bool bComposing = false;
     bool bCommitKeyDown = false;  // a composition ended; its key is not released yet
 
     void Create(TextBox& box, const std::wstring& sText, const ::RECT& place) {
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
-        if (!bHideSelection)
+        if (!box.HideSelection())
             style |= ES_NOHIDESEL;
         edit = ::CreateWindowExW(0, L"EDIT", sText.c_str(), style, place.left, place.top,
                                  place.right - place.left, place.bottom - place.top, form, nullptr,
@@ -47,9 +44,10 @@ struct TextBox::Impl {
             ::SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeyDownFilter)));
         if (editProc == nullptr)
             editProc = previous;
-        ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), FALSE);
+        ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(box.GetFont())),
+                       FALSE);
         // A limit of 0 is the edit's own largest one, as the game's 0 is no limit.
-        ::SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(nMaxLength), 0);
+        ::SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(box.MaxLength()), 0);
         if (Form::Impl* owner = win32::FormOf(form))
             owner->focusControl = edit;
     }
@@ -121,8 +119,8 @@ TextBox::~TextBox() {
     win32::ReleaseWindow(impl_->edit);
 }
 
-void TextBox::Move(double nLeft, double nTop, double nWidth, double nHeight) {
-    win32::PlaceChild(impl_->edit, nLeft, nTop, nWidth, nHeight);
+void TextBox::PlaceChanged() {
+    win32::PlaceChild(impl_->edit, place_);
 }
 
 void TextBox::SetText(const std::string& sText) {
@@ -136,18 +134,17 @@ std::string TextBox::Text() const {
     return win32::Narrow(sText);
 }
 
-void TextBox::SetFont(const Font& font) {
-    impl_->font = font;
-    ::SendMessageW(impl_->edit, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)),
+void TextBox::FontChanged() {
+    ::SendMessageW(impl_->edit, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font_)),
                    TRUE);
 }
 
 // ES_NOHIDESEL is fixed when an edit is made: a change makes the edit anew, with
 // its text, place and font.
-void TextBox::SetHideSelection(bool bHide) {
-    if (impl_->bHideSelection == bHide)
+void TextBox::HideSelectionChanged() {
+    const bool bHidesNow = (::GetWindowLongPtrW(impl_->edit, GWL_STYLE) & ES_NOHIDESEL) == 0;
+    if (bHidesNow == bHideSelection_)
         return;
-    impl_->bHideSelection = bHide;
     const std::wstring sText = win32::Wide(Text());
     const ::RECT place = impl_->Place();
     const bool bHadFocus = HasFocus();
@@ -159,9 +156,8 @@ void TextBox::SetHideSelection(bool bHide) {
 }
 
 // The edit counts UTF-16 units, as the contract does, and cuts a paste to what fits.
-void TextBox::SetMaxLength(int32_t nCharacters) {
-    impl_->nMaxLength = nCharacters > 0 ? nCharacters : 0;
-    ::SendMessageW(impl_->edit, EM_LIMITTEXT, static_cast<WPARAM>(impl_->nMaxLength), 0);
+void TextBox::MaxLengthChanged() {
+    ::SendMessageW(impl_->edit, EM_LIMITTEXT, static_cast<WPARAM>(nMaxLength_), 0);
 }
 
 void TextBox::SetFocus() {

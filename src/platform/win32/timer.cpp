@@ -44,8 +44,6 @@ HWND TimerWindow() {
 
 struct Timer::Impl {
     UINT_PTR nId = 0;
-    int32_t nInterval = 0;
-    bool bEnabled = false;
 };
 
 Timer::Timer(Form& /*parent*/) : impl_(std::make_unique<Impl>()) {
@@ -59,23 +57,10 @@ Timer::~Timer() {
     Timers().erase(impl_->nId);
 }
 
-void Timer::SetInterval(int32_t nMilliseconds) {
-    impl_->nInterval = nMilliseconds;
-}
-int32_t Timer::Interval() const {
-    return impl_->nInterval;
-}
-
-// Enabling (again) starts a countdown of the interval set now; an interval of 0
-// never fires.
-void Timer::SetEnabled(bool bEnabled) {
+void Timer::RestartCountdown(int32_t nMilliseconds) {
     ::KillTimer(TimerWindow(), impl_->nId);
-    impl_->bEnabled = bEnabled;
-    if (bEnabled && impl_->nInterval > 0)
-        ::SetTimer(TimerWindow(), impl_->nId, static_cast<UINT>(impl_->nInterval), nullptr);
-}
-bool Timer::Enabled() const {
-    return impl_->bEnabled;
+    if (nMilliseconds > 0)
+        ::SetTimer(TimerWindow(), impl_->nId, static_cast<UINT>(nMilliseconds), nullptr);
 }
 
 }  // namespace platform

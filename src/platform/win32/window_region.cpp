@@ -64,7 +64,7 @@ HRGN DeviceRegion(HRGN region, const ::RECT& part) {
 }  // namespace
 
 bool Form::Impl::ShowsOnlyItsOutline() const {
-    if (style != FormStyle::Borderless || bTakesFocus || !ShowsOnlyItsColour())
+    if (owner->Style() != FormStyle::Borderless || bTakesFocus || !ShowsOnlyItsColour())
         return false;
     const ::RECT area = GameArea(*owner);
     const int64_t nStage = static_cast<int64_t>(ScreenWidth() / TwipsPerPixelX()) *
