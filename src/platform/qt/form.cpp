@@ -138,7 +138,7 @@ void Form::ShowHidden(bool bFirstShowing) {
     qt::FormWidget* widget = impl_->widget;
     if (widget && widget->Shown() && widget->server.IsBlank()) {
         widget->UpdatePaintMode();
-        if (widget->server.Unblank(*widget))
+        if (widget->server.Unblank(widget->XTarget()))
             widget->RepaintColourOnServer(true);
         qt::stacking::OverlayShown(*widget);
         return;
@@ -148,7 +148,7 @@ void Form::ShowHidden(bool bFirstShowing) {
     if (!widget->IsOverlay())  // an overlay's own window says so from the start
         qt::x11::MarkSkipTaskbarBeforeMap(*widget);
     // Unmapped since it was blanked: it takes its outline before it is mapped.
-    if (widget->server.Unblank(*widget))
+    if (widget->server.Unblank(widget->XTarget()))
         widget->serverBackColor = QColor();
     widget->UpdatePaintMode();
     widget->SyncServerBackground();
@@ -194,7 +194,7 @@ void Form::Hide() {
         return;
     if (widget->Shown() && impl_->IsOverlay() && widget->ShowsOnlyItsColour() &&
         widget->server.HasOutline() && qt::compositor::ShowsEmptyOutlines())
-        widget->server.Blank(*widget);
+        widget->server.Blank(widget->XTarget());
     else
         widget->HideWindow();
     qt::stacking::OverlayHidden(*widget);

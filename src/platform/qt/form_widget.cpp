@@ -167,7 +167,7 @@ void FormWidget::SyncServerBackground() {
             if (overlay)
                 PaintControls(painter);
             painter.end();
-            server.SetBackgroundImage(*this, image);
+            server.SetBackgroundImage(XTarget(), image);
             bContentDirty = false;
             serverBackColor = backColor;
             serverImageSize = size();
@@ -175,7 +175,7 @@ void FormWidget::SyncServerBackground() {
         return;
     }
     if (serverBackColor != backColor || serverImageSize.isValid()) {
-        server.SetBackground(*this, backColor);
+        server.SetBackground(XTarget(), backColor);
         serverBackColor = backColor;
         serverImageSize = QSize();
     }
@@ -189,7 +189,7 @@ bool FormWidget::ServerCanPaint() {
     if (overlay)
         return true;  // nothing else can
     return findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
-           (!HasContent(*this) || server.CanHoldImage(*this, size() * x11::DeviceScale(*this)));
+           (!HasContent(*this) || server.CanHoldImage(XTarget(), size() * x11::DeviceScale(*this)));
 }
 
 void FormWidget::UpdatePaintMode() {
@@ -198,7 +198,7 @@ void FormWidget::UpdatePaintMode() {
     const bool bQtPaints = !ServerCanPaint();
     if (updatesEnabled() != bQtPaints) {
         setUpdatesEnabled(bQtPaints);
-        server.SetExposeEvents(*this, bQtPaints);
+        server.SetExposeEvents(XTarget(), bQtPaints);
         bContentDirty = true;
     }
 }
@@ -221,9 +221,9 @@ void FormWidget::RepaintColourOnServer(bool bOutlineChanged) {
         serverBackColor = QColor();  // the background is None since the outline: send it again
     SyncServerBackground();
     if (bImage)
-        server.Repaint(*this);
+        server.Repaint(XTarget());
     else
-        server.Fill(*this, backColor);
+        server.Fill(XTarget(), backColor);
 }
 
 void FormWidget::PaintControls(QPainter& painter) {
@@ -258,6 +258,12 @@ void FormWidget::Paint(QPainter& painter) {
 
 uint32_t FormWidget::NativeId() {
     return overlay ? overlay->Id() : static_cast<uint32_t>(winId());
+}
+
+platform::x11::ServerTarget FormWidget::XTarget() {
+    const int nScale = x11::DeviceScale(*this);
+    return {x11::Connection(), NativeId(),       overlay ? overlay->Depth() : uint8_t{0},
+            Shown(),           width() * nScale, height() * nScale};
 }
 
 bool FormWidget::HasNative() const {

@@ -38,6 +38,8 @@ class FormWidget : public QWidget {
     // Where the native window lies, in the game's pixels of the X screen.
     void PlaceNative(const QRect& pixels);
     bool IsOverlay() const { return overlay != nullptr; }
+    // This window as the X server's painting and outline calls take it.
+    platform::x11::ServerTarget XTarget();
     std::unique_ptr<platform::x11::Overlay> overlay;  // only for an overlay on X11
 
     // The form whose handlers this window calls; nullptr once it is unloaded.

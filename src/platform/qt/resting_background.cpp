@@ -38,7 +38,7 @@ void PaintAtYield() {
         if (!ChangedSinceYield(*window)) {
             window->RepaintColourOnServer();  // gives a resting outline its background back
         } else if (window->bColourChangedSinceOutline) {
-            window->server.Fill(*window, window->backColor);
+            window->server.Fill(window->XTarget(), window->backColor);
             window->bColourChangedSinceOutline = false;
         }
     }

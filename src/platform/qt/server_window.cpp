@@ -1,21 +1,8 @@
 #include "platform/qt/server_window.h"
 
-#include "platform/qt/form_widget.h"
-#include "platform/qt/x11.h"
-
 namespace platform::qt {
 
 namespace {
-
-platform::x11::ServerTarget TargetOf(FormWidget& window) {
-    const int nScale = x11::DeviceScale(window);
-    return {x11::Connection(),
-            window.NativeId(),
-            window.overlay ? window.overlay->Depth() : uint8_t{0},
-            window.Shown(),
-            window.width() * nScale,
-            window.height() * nScale};
-}
 
 uint32_t RgbOf(const QColor& colour) {
     return static_cast<uint32_t>(colour.rgb()) & 0xFFFFFFu;
@@ -23,54 +10,53 @@ uint32_t RgbOf(const QColor& colour) {
 
 }  // namespace
 
-bool ServerWindow::SetOutline(FormWidget& window, const std::vector<DeviceRect>& rects,
+bool ServerWindow::SetOutline(const ServerTarget& window, const std::vector<DeviceRect>& rects,
                               bool bServerPaints) {
-    return server_.SetOutline(TargetOf(window), rects, bServerPaints);
+    return server_.SetOutline(window, rects, bServerPaints);
 }
 
-void ServerWindow::ClearOutline(FormWidget& window) {
-    server_.ClearOutline(TargetOf(window));
+void ServerWindow::ClearOutline(const ServerTarget& window) {
+    server_.ClearOutline(window);
 }
 
-void ServerWindow::Blank(FormWidget& window) {
-    server_.Blank(TargetOf(window));
+void ServerWindow::Blank(const ServerTarget& window) {
+    server_.Blank(window);
 }
 
-bool ServerWindow::Unblank(FormWidget& window) {
-    return server_.Unblank(TargetOf(window));
+bool ServerWindow::Unblank(const ServerTarget& window) {
+    return server_.Unblank(window);
 }
 
-void ServerWindow::SetBackground(FormWidget& window, const QColor& colour) {
-    server_.SetBackground(TargetOf(window), RgbOf(colour));
+void ServerWindow::SetBackground(const ServerTarget& window, const QColor& colour) {
+    server_.SetBackground(window, RgbOf(colour));
 }
 
-void ServerWindow::Fill(FormWidget& window, const QColor& colour) {
-    server_.Fill(TargetOf(window), RgbOf(colour));
+void ServerWindow::Fill(const ServerTarget& window, const QColor& colour) {
+    server_.Fill(window, RgbOf(colour));
 }
 
-bool ServerWindow::CanHoldImage(FormWidget& window, const QSize& size) {
-    return server_.CanHoldImage(TargetOf(window), size.width(), size.height());
+bool ServerWindow::CanHoldImage(const ServerTarget& window, const QSize& size) {
+    return server_.CanHoldImage(window, size.width(), size.height());
 }
 
-void ServerWindow::SetBackgroundImage(FormWidget& window, const QImage& image) {
+void ServerWindow::SetBackgroundImage(const ServerTarget& window, const QImage& image) {
     // Opaque, alpha 0xFF, as a window of 32 bits must have it; rows of 32-bit
     // pixels have no padding.
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    server_.SetBackgroundImage(TargetOf(window),
-                               reinterpret_cast<const uint32_t*>(pixels.constBits()),
+    server_.SetBackgroundImage(window, reinterpret_cast<const uint32_t*>(pixels.constBits()),
                                pixels.width(), pixels.height());
 }
 
-void ServerWindow::Repaint(FormWidget& window) {
-    server_.Repaint(TargetOf(window));
+void ServerWindow::Repaint(const ServerTarget& window) {
+    server_.Repaint(window);
 }
 
-bool ServerWindow::IsOverlay(FormWidget& window) {
-    return platform::x11::ServerWindow::IsOverlay(TargetOf(window));
+bool ServerWindow::IsOverlay(const ServerTarget& window) {
+    return platform::x11::ServerWindow::IsOverlay(window);
 }
 
-void ServerWindow::SetExposeEvents(FormWidget& window, bool bWanted) {
-    server_.SetExposeEvents(TargetOf(window), bWanted);
+void ServerWindow::SetExposeEvents(const ServerTarget& window, bool bWanted) {
+    server_.SetExposeEvents(window, bWanted);
 }
 
 }  // namespace platform::qt

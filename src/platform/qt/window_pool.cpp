@@ -29,7 +29,7 @@ FormWidget* TakeFormWidget(Qt::WindowFlags flags) {
             continue;
         kept.erase(it);
         // As good as new: no outline, no title; the form sets the rest.
-        widget->server.ClearOutline(*widget);
+        widget->server.ClearOutline(widget->XTarget());
         widget->bColourChangedSinceOutline = true;
         return widget;
     }
@@ -47,7 +47,7 @@ void ReleaseFormWidget(FormWidget* widget) {
     // one unmanaged and mapped again at once can end up inside a frame that is
     // going away: only an overlay is kept.
     if (widget->ShowsOnlyItsColour() && kept.size() < kMostKept &&
-        ServerWindow::IsOverlay(*widget)) {
+        ServerWindow::IsOverlay(widget->XTarget())) {
         widget->setWindowTitle(QString());
         kept.emplace_back(widget);
         return;

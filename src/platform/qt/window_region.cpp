@@ -89,10 +89,10 @@ int32_t SetWindowRgn(Form& form, Region region, bool bRedraw) {
     // (the server was last told no colour): no need to take it away again.
     const bool bColourOnly = bServerPaints && widget->ShowsOnlyItsColour();
     const bool bBackgroundNone = bColourOnly && !widget->serverBackColor.isValid();
-    if (widget->server.SetOutline(*widget, outline, bServerPaints && !bBackgroundNone)) {
+    if (widget->server.SetOutline(widget->XTarget(), outline, bServerPaints && !bBackgroundNone)) {
         if (bColourOnly) {
             widget->serverBackColor = QColor();  // None until the outline rests
-            widget->server.Fill(*widget, widget->backColor);
+            widget->server.Fill(widget->XTarget(), widget->backColor);
             qt::resting_background::OutlineChanged(*widget);
         } else if (bServerPaints) {
             widget->RepaintColourOnServer(true);  // gives the background back, and paints
