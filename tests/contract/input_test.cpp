@@ -117,33 +117,4 @@ TEST_F(TextBoxTest, ShowingOrClickingAnotherFormLeavesTheKeyboardWithTheTextBox)
     EXPECT_TRUE(probe.HoldsKeyboardFocus(form, box));
 }
 
-// A balloon gives the keyboard back to the text box, except from a dialog the
-// player opened (the version box): that keeps it until the player leaves it.
-TEST_F(TextBoxTest, ANewBalloonLeavesTheKeyboardWithAnOpenDialog) {
-    DefaultButtonDialog dialog;
-    ShowAndWait(dialog.form);
-    ASSERT_TRUE(WaitFor([&] { return !box.HasFocus(); }))
-        << "the dialog opened without the keyboard";
-
-    box.SetFocus();  // a new balloon
-    probe.SyncWithWindowManager();
-    WaitFor([] { return false; }, 100);
-    EXPECT_FALSE(box.HasFocus()) << "a balloon took the keyboard from the dialog";
-    EXPECT_FALSE(probe.HoldsKeyboardFocus(form, box));
-
-    // The player closes it and comes back to the game: the next balloon gives the
-    // text box the keyboard.
-    dialog.form.Hide();
-    ASSERT_TRUE(WaitFor([&] { return !probe.Viewable(probe.WindowOf(dialog.form)); }));
-    probe.SyncWithWindowManager();  // it has handed the focus on by now
-    bool bBack = false;
-    form.OnMouseDown = [&](int32_t, int32_t, double, double) { bBack = true; };
-    probe.MouseDown(form, platform::vbLeftButton, 75, 75);
-    ASSERT_TRUE(WaitFor([&] { return bBack; })) << "the click never arrived";
-    probe.SyncWithWindowManager();
-    box.SetFocus();
-    EXPECT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }))
-        << "the text box never got the keyboard back";
-}
-
 }  // namespace

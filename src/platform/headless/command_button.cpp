@@ -40,12 +40,6 @@ void CommandButton::SetDefault(bool bDefault) {
 
 namespace platform::headless {
 
-bool FocusOnShownDialog() {
-    const CommandButton* button = Live().buttons.Find(Live().nFocusId);
-    const Form* form = button != nullptr ? Live().forms.Find(button->impl().nFormId) : nullptr;
-    return form != nullptr && form->impl().bVisible && form->Style() == FormStyle::FixedDialog;
-}
-
 CommandButtonState Inspect(const CommandButton& button) {
     const CommandButton::Impl& b = button.impl();
     return {b.sCaption, b.place.nLeft, b.place.nTop, b.place.nWidth, b.place.nHeight, b.bDefault};

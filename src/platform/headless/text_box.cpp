@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/headless/system.h"
-#include "platform/keyboard_rule.h"
 
 namespace platform {
 
@@ -59,13 +58,10 @@ void TextBox::SetFont(const Font& font) {
 void TextBox::SetHideSelection(bool bHide) {
     impl_->bHideSelection = bHide;
 }
-// Headless, the program is always the active application.
+// Headless, the program is always the active application, and its own windows
+// yield to the text box.
 void TextBox::SetFocus() {
-    const KeyboardHolder holder = headless::FocusOnShownDialog()
-                                      ? KeyboardHolder::ThisProgramsDialog
-                                      : KeyboardHolder::ThisProgram;
-    if (MayTakeKeyboard(holder))
-        headless::Live().nFocusId = impl_->nId;
+    headless::Live().nFocusId = impl_->nId;
 }
 bool TextBox::HasFocus() const {
     return headless::Live().nFocusId == impl_->nId;

@@ -153,20 +153,49 @@ void MarkDialog(QWidget& window) {
                         {"_NET_WM_WINDOW_TYPE_DIALOG"});
 }
 
-bool KeyboardFocusIn(const std::vector<QWidget*>& windows) {
+namespace {
+
+// The part of a resource id that names the X client that made it: every client
+// gets ids under a base of its own, with the same mask.
+bool SameClient(xcb_connection_t* c, xcb_window_t a, xcb_window_t b) {
+    const uint32_t nClientBits = ~xcb_get_setup(c)->resource_id_mask;
+    return (a & nClientBits) == (b & nClientBits);
+}
+
+bool IsDesktopWindow(xcb_connection_t* c, xcb_window_t window) {
+    const auto reply = xcb_reply::Own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, AtomNamed("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 16),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int nTypes = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(types, types + nTypes, AtomNamed("_NET_WM_WINDOW_TYPE_DESKTOP")) !=
+           types + nTypes;
+}
+
+}  // namespace
+
+KeyboardHolder KeyboardHolderNow() {
     xcb_connection_t* c = Connection();
     if (c == nullptr)
-        return QGuiApplication::focusWindow() != nullptr;
+        return QGuiApplication::focusWindow() != nullptr ? KeyboardHolder::ThisProgram
+                                                         : KeyboardHolder::AnotherProgram;
     const auto reply =
         xcb_reply::Own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_NONE};
-    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
-        return false;
-    for (QWidget* window : windows) {
-        if (static_cast<xcb_window_t>(window->winId()) == focus)
-            return true;
-    }
-    return false;
+    const xcb_window_t root = DefaultScreen(c)->root;
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root)
+        return KeyboardHolder::Nobody;
+    if (SameClient(c, focus, xcb_get_setup(c)->resource_id_base))
+        return KeyboardHolder::ThisProgram;
+    // The window manager's own windows (its frames, its check window, where
+    // openbox puts the focus when it has no client to give it) are its client's.
+    const std::vector<uint32_t> check =
+        Cardinals(c, AskCardinals(c, root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW));
+    if (!check.empty() && SameClient(c, focus, check.front()))
+        return KeyboardHolder::Nobody;
+    return IsDesktopWindow(c, focus) ? KeyboardHolder::Nobody : KeyboardHolder::AnotherProgram;
 }
 
 void RaiseToTop(const std::vector<uint32_t>& windows) {

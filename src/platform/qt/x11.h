@@ -36,6 +36,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/keyboard_rule.h"
+
 struct xcb_connection_t;
 
 namespace platform::qt::x11 {
@@ -67,10 +69,11 @@ bool MarkFrameWithoutShadow(QWidget& window);
 // so with a transient-for hint pointing at a window that is never mapped.
 void MarkDialog(QWidget& window);
 
-// Whether the X server's keyboard focus is in one of these windows (asked of the
-// server: Qt hears of a focus change only at the next yield, and late; contract.qt
-// WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack).
-bool KeyboardFocusIn(const std::vector<QWidget*>& windows);
+// Who holds the X server's keyboard focus now (asked of the server: Qt hears of
+// a focus change only at the next yield, and late; contract.qt
+// WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack). Nobody: no window,
+// PointerRoot, the root, a window of the window manager's own or a desktop window.
+KeyboardHolder KeyboardHolderNow();
 
 // Puts the windows on top of every other window of the screen, in this order
 // (the last one topmost).
