@@ -35,22 +35,6 @@ class TextBoxTest : public ContractTest {
             << "the window never got the keyboard";
     }
 
-    // In a game the player's last input comes shortly before a window of the
-    // game's takes the keyboard. Without it, the last input the program read
-    // would be the previous case's keys: the new form's claim to the focus
-    // would then carry a time older than the focus change that came when that
-    // case's form went, and the desktop (Wine's, under openbox) keeps the focus
-    // where that change put it.
-    void PlayerClicksAFigure() {
-        platform::Form figure;
-        figure.Move(1500, 1500, 600, 600);
-        ShowAndWait(figure);
-        bool bClicked = false;
-        figure.OnMouseDown = [&](int32_t, int32_t, double, double) { bClicked = true; };
-        probe.MouseDown(figure, platform::vbLeftButton, 300, 300);
-        ASSERT_TRUE(WaitFor([&] { return bClicked; })) << "the click never arrived";
-    }
-
     // Sleeps: no window event may be handled meanwhile.
     void SleepAWhile() { platform::Sleep(150); }
 
