@@ -555,14 +555,15 @@ class Win32Probe : public Probe {
         chooser_.Arm(std::move(path));
     }
     std::vector<std::vector<SeenEntry>> MenuSeen() override { return chooser_.Seen(); }
-    // The places of nobody's are put by the X side; the other program is one of
-    // the system's own, Notepad: a window of another X client is no window of
-    // Wine's, and Wine tells a Windows program only that the desktop has the
-    // keyboard then, as when nobody holds it.
+    // The other program is one of the system's own, Notepad: a window of another
+    // X client is no window of Wine's, and Wine tells a Windows program only
+    // that the desktop has the keyboard then, as when nobody holds it.
+    // The places of nobody's lie outside Wine, and no program under Wine 8 takes
+    // the X focus back from there: Wine asks the window manager to activate none
+    // of its managed windows (the answer box is one).
     bool PutKeyboard(KeyboardPlace place) override {
-        const char* sPlaces[] = {"none", "pointerroot", "root", "wm"};
         if (place != KeyboardPlace::AnotherProgram)
-            return XAsk(std::string("putfocus ") + sPlaces[static_cast<int>(place)]) == "put\n";
+            return false;
         EndAnotherProgram();
         wchar_t sLine[] = L"notepad.exe";
         STARTUPINFOW startup{};

@@ -47,8 +47,38 @@ void TakeKeyboard(HWND form, HWND control) {
         ::SetForegroundWindow(form);
 }
 
+namespace {
+
+struct KeyboardTaker {
+    HWND except;
+    HWND form = nullptr;
+};
+
+BOOL CALLBACK FindKeyboardTaker(HWND window, LPARAM found) {
+    auto* taker = reinterpret_cast<KeyboardTaker*>(found);
+    const Form::Impl* form = FormOf(window);
+    if (window == taker->except || form == nullptr || !form->bTakesFocus ||
+        !::IsWindowVisible(window))
+        return TRUE;
+    taker->form = window;
+    return FALSE;
+}
+
+}  // namespace
+
+// The keyboard goes on to the window that takes it (the answer box) before the
+// window that has it goes (the version box closed): while a window of Wine's
+// still has the X focus, Wine hands it on with the keyboard; once it is gone,
+// the window manager keeps the focus for itself, and Wine asks it for none.
 void HideWindow(HWND window) {
     const bool bWasActive = ::GetActiveWindow() == window;
+    if (bWasActive) {
+        KeyboardTaker taker{window};
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindKeyboardTaker,
+                            reinterpret_cast<LPARAM>(&taker));
+        if (const Form::Impl* form = FormOf(taker.form))
+            TakeKeyboard(taker.form, form->focusControl ? form->focusControl : taker.form);
+    }
     ::ShowWindow(window, SW_HIDE);
     if (!bWasActive)
         return;
