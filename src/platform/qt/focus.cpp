@@ -28,9 +28,12 @@ bool MayActivate(const QWidget& window) {
 
 void GiveFocus(QWidget& widget) {
     QWidget* window = widget.window();
-    if (MayActivate(*window)) {
+    const KeyboardHolder holder = HolderFor(*window);
+    if (MayTakeKeyboard(holder)) {
         window->setProperty(kFirstActivation, false);
         window->activateWindow();
+        if (holder == KeyboardHolder::Nobody && window->isVisible())
+            x11::TakeFocusFromNobody(*window);
     }
     widget.setFocus(Qt::OtherFocusReason);
 }

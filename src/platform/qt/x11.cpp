@@ -198,6 +198,12 @@ KeyboardHolder KeyboardHolderNow() {
     return IsDesktopWindow(c, focus) ? KeyboardHolder::Nobody : KeyboardHolder::AnotherProgram;
 }
 
+void TakeFocusFromNobody(const QWidget& window) {
+    if (xcb_connection_t* c = Connection())
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
+                            XCB_CURRENT_TIME);
+}
+
 void RaiseToTop(const std::vector<uint32_t>& windows) {
     xcb_connection_t* c = Connection();
     if (c == nullptr)

@@ -74,6 +74,11 @@ void MarkDialog(QWidget& window);
 // WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack). Nobody: no window,
 // PointerRoot, the root, a window of the window manager's own or a desktop window.
 KeyboardHolder KeyboardHolderNow();
+// Puts the keyboard focus on the window, which is shown, at once: what nobody
+// holds the program may take. A window manager's focus-stealing prevention
+// (mutter's) refuses an activation whose time is older than its own last change
+// of the focus, and Qt's time is that of the last event it read.
+void TakeFocusFromNobody(const QWidget& window);
 
 // Puts the windows on top of every other window of the screen, in this order
 // (the last one topmost).
