@@ -8,11 +8,14 @@
 //   sync         "synced" once the window manager has handled everything asked of it
 //   override WIN 1 if the window is placed by its program itself, beyond the window
 //                manager (override-redirect), else 0
+//   putfocus P   puts the keyboard focus on a place of nobody's: none, pointerroot,
+//                root or wm (a window of the window manager's own); "put" once done
 //
-// Exit status: 0, 1 when the window manager did not answer, 2 on bad usage or no
-// display.
+// Exit status: 0, 1 when the window manager did not answer or the focus was not
+// put, 2 on bad usage or no display.
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "x_probe.h"
@@ -20,12 +23,22 @@
 int main(int argc, char** argv) {
     const std::string sQuestion = argc >= 2 ? argv[1] : "";
     const bool bNeedsWindow = sQuestion == "override";
-    const bool bRightCount = argc == (bNeedsWindow ? 3 : 2);
+    const bool bNeedsPlace = sQuestion == "putfocus";
+    const bool bRightCount = argc == (bNeedsWindow || bNeedsPlace ? 3 : 2);
     char* end = nullptr;
     const auto window =
         static_cast<uint32_t>(bNeedsWindow && bRightCount ? std::strtoul(argv[2], &end, 0) : 0);
-    if (!bRightCount || (bNeedsWindow && (end == argv[2] || *end != '\0'))) {
-        std::fprintf(stderr, "usage: %s clients | workarea | focus | sync | override WIN\n",
+    using Place = xprobe::XProbe::NobodysPlace;
+    const std::map<std::string, Place> places = {{"none", Place::NoWindow},
+                                                 {"pointerroot", Place::PointerRoot},
+                                                 {"root", Place::Root},
+                                                 {"wm", Place::WindowManagersOwn}};
+    const auto place = bNeedsPlace && bRightCount ? places.find(argv[2]) : places.end();
+    if (!bRightCount || (bNeedsWindow && (end == argv[2] || *end != '\0')) ||
+        (bNeedsPlace && place == places.end())) {
+        std::fprintf(stderr,
+                     "usage: %s clients | workarea | focus | sync | override WIN |\n"
+                     "       putfocus none|pointerroot|root|wm\n",
                      argv[0]);
         return 2;
     }
@@ -51,6 +64,12 @@ int main(int argc, char** argv) {
     }
     if (sQuestion == "override") {
         std::printf("%d\n", probe.OverrideRedirect(window) ? 1 : 0);
+        return 0;
+    }
+    if (sQuestion == "putfocus") {
+        if (!probe.PutFocus(place->second))
+            return 1;
+        std::printf("put\n");
         return 0;
     }
     if (sQuestion == "sync") {

@@ -3,6 +3,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +174,39 @@ uint32_t XProbe::InputFocus() {
     auto reply =
         Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     return reply ? reply->focus : 0;
+}
+
+bool XProbe::PutFocus(NobodysPlace place) {
+    uint32_t focus = XCB_NONE;
+    if (place == NobodysPlace::PointerRoot) {
+        focus = XCB_INPUT_FOCUS_POINTER_ROOT;
+    } else if (place == NobodysPlace::Root) {
+        focus = root_;
+    } else if (place == NobodysPlace::WindowManagersOwn) {
+        // The window manager's windows are its client's: their ids share the bits
+        // above the resource id mask with its check window.
+        auto check = Own(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, root_, Atom("_NET_SUPPORTING_WM_CHECK"),
+                             XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        if (!check || xcb_get_property_value_length(check.get()) != 4)
+            return false;
+        const uint32_t checkWindow =
+            *static_cast<const uint32_t*>(xcb_get_property_value(check.get()));
+        const uint32_t nClientBits = ~xcb_get_setup(connection_)->resource_id_mask;
+        std::vector<uint32_t> candidates{checkWindow};
+        for (uint32_t window : StackingOrder())
+            if ((window & nClientBits) == (checkWindow & nClientBits))
+                candidates.push_back(window);
+        const auto viewable = std::find_if(candidates.begin(), candidates.end(),
+                                           [&](uint32_t window) { return Viewable(window); });
+        if (viewable == candidates.end())
+            return false;
+        focus = *viewable;
+    }
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, focus, XCB_CURRENT_TIME);
+    return InputFocus() == focus;
 }
 
 uint8_t XProbe::BindKeysym(uint32_t keysym) {

@@ -68,6 +68,13 @@ class XProbe {
     std::optional<Rect> WorkArea();
     // The window that has the keyboard focus (0 if none).
     uint32_t InputFocus();
+    // Places of the keyboard that belong to no program: no window, PointerRoot,
+    // the root, a viewable window of the window manager's own (its check window
+    // or a frame).
+    enum class NobodysPlace { NoWindow, PointerRoot, Root, WindowManagersOwn };
+    // Puts the X server's keyboard focus there, as a desktop may leave it; false
+    // if the place is not to be found or the focus did not go there.
+    bool PutFocus(NobodysPlace place);
 
     // What the window tells the window manager and compositors of itself.
     struct Hints {

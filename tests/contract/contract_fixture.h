@@ -28,6 +28,7 @@ struct DefaultButtonDialog {
 class ContractTest : public ::testing::Test {
   protected:
     void SetUp() override { probe.SetUpDesktop(); }
+    void TearDown() override { probe.EndAnotherProgram(); }
 
     // Yields until the condition holds; handlers see bInYield set meanwhile.
     bool WaitFor(const std::function<bool()>& condition, int nDeadlineMs = 10000) {
@@ -50,6 +51,22 @@ class ContractTest : public ::testing::Test {
         })) << "the form never came on the screen";
         probe.SyncWithWindowManager();
         WaitFor([] { return true; });  // one yield: what the window manager sent is read
+    }
+
+    // In a game the player's last input comes shortly before a window of the
+    // game's takes the keyboard. Without it, the last input the program read
+    // would be the previous case's keys: the new form's claim to the focus
+    // would then carry a time older than the focus change that came when that
+    // case's form went, and the desktop (Wine's, under openbox) keeps the focus
+    // where that change put it.
+    void PlayerClicksAFigure() {
+        platform::Form figure;
+        figure.Move(1500, 1500, 600, 600);
+        ShowAndWait(figure);
+        bool bClicked = false;
+        figure.OnMouseDown = [&](int32_t, int32_t, double, double) { bClicked = true; };
+        probe.MouseDown(figure, platform::vbLeftButton, 300, 300);
+        ASSERT_TRUE(WaitFor([&] { return bClicked; })) << "the click never arrived";
     }
 
     // What the game places in its own pixels, as the screen shows it at the

@@ -65,6 +65,10 @@ struct SeenMessageBox {
 // Stays meaningful after the form is gone.
 using WindowRef = uint64_t;
 
+// Where the keyboard may be when the game asks for it, put there from outside
+// the program: the places that belong to nobody, and another program's window.
+enum class KeyboardPlace { NoWindow, PointerRoot, Root, WindowManagersOwn, AnotherProgram };
+
 class Probe {
   public:
     virtual ~Probe() = default;
@@ -96,6 +100,14 @@ class Probe {
     virtual bool Above(WindowRef upper, WindowRef lower) = 0;
     // Returns once the window manager has dealt with everything asked of it so far.
     virtual void SyncWithWindowManager() = 0;
+    // Whether the window of another program that PutKeyboard opened has the keyboard.
+    virtual bool AnotherProgramHasKeyboard() = 0;
+    // Whether a popup menu is open; nullopt where a menu never stays open (its
+    // choice is made at once).
+    virtual std::optional<bool> MenuOpen() = 0;
+    // Whether a key goes where the keyboard is; where it does not, a key reaches
+    // the text box it is pressed on whatever holds the keyboard.
+    virtual bool KeysFollowTheKeyboard() = 0;
 
     // --- the user; what is done here arrives at a later yield ---
     virtual void PressKey(platform::TextBox& box, const KeyStroke& key) = 0;
@@ -110,6 +122,11 @@ class Probe {
     virtual void ChooseInNextMenu(platform::MenuItem& root, std::vector<std::string> path) = 0;
     // What the last chosen path showed: the entries of each menu level it opened.
     virtual std::vector<std::vector<SeenEntry>> MenuSeen() = 0;
+    // Puts the keyboard there, as the desktop or the player may (another program
+    // is started for it); false where this system has no such place.
+    virtual bool PutKeyboard(KeyboardPlace place) = 0;
+    // Ends the other program PutKeyboard started, if any: at the end of each case.
+    virtual void EndAnotherProgram() = 0;
     // Every message box that opens from now on is read and closed with its OK.
     virtual void AnswerMessageBoxes() = 0;
     virtual std::vector<SeenMessageBox> MessageBoxesSeen() = 0;

@@ -95,6 +95,10 @@ class HeadlessProbe : public Probe {
                hl::Inspect(*LiveForm(lower)).nStackOrder;
     }
     void SyncWithWindowManager() override {}
+    // Headless there is no other program, and no place of nobody's.
+    bool AnotherProgramHasKeyboard() override { return false; }
+    std::optional<bool> MenuOpen() override { return std::nullopt; }
+    bool KeysFollowTheKeyboard() override { return false; }
 
     void PressKey(platform::TextBox& box, const KeyStroke& key) override {
         hl::QueueKeyDown(box, key.nKeyCode, key.nShift);
@@ -121,6 +125,8 @@ class HeadlessProbe : public Probe {
         hl::QueueMenuChoice(level);
     }
     std::vector<std::vector<SeenEntry>> MenuSeen() override { return seen_; }
+    bool PutKeyboard(KeyboardPlace) override { return false; }
+    void EndAnotherProgram() override {}
     // Headless message boxes are OK-only boxes captioned "VPQ" that close at once.
     void AnswerMessageBoxes() override { nBoxesBefore_ = hl::MessageBoxes().size(); }
     std::vector<SeenMessageBox> MessageBoxesSeen() override {

@@ -35,22 +35,6 @@ class TextBoxTest : public ContractTest {
             << "the window never got the keyboard";
     }
 
-    // In a game the player's last input comes shortly before a window of the
-    // game's takes the keyboard. Without it, the last input the program read
-    // would be the previous case's keys: the new form's claim to the focus
-    // would then carry a time older than the focus change that came when that
-    // case's form went, and the desktop (Wine's, under openbox) keeps the focus
-    // where that change put it.
-    void PlayerClicksAFigure() {
-        platform::Form figure;
-        figure.Move(1500, 1500, 600, 600);
-        ShowAndWait(figure);
-        bool bClicked = false;
-        figure.OnMouseDown = [&](int32_t, int32_t, double, double) { bClicked = true; };
-        probe.MouseDown(figure, platform::vbLeftButton, 300, 300);
-        ASSERT_TRUE(WaitFor([&] { return bClicked; })) << "the click never arrived";
-    }
-
     // Sleeps: no window event may be handled meanwhile.
     void SleepAWhile() { platform::Sleep(150); }
 
@@ -115,35 +99,6 @@ TEST_F(TextBoxTest, ShowingOrClickingAnotherFormLeavesTheKeyboardWithTheTextBox)
     probe.PressKey(box, {"Return", 13, 0});
     EXPECT_TRUE(WaitFor([&] { return !keys.empty(); })) << "the click took the keyboard";
     EXPECT_TRUE(probe.HoldsKeyboardFocus(form, box));
-}
-
-// A balloon gives the keyboard back to the text box, except from a dialog the
-// player opened (the version box): that keeps it until the player leaves it.
-TEST_F(TextBoxTest, ANewBalloonLeavesTheKeyboardWithAnOpenDialog) {
-    DefaultButtonDialog dialog;
-    ShowAndWait(dialog.form);
-    ASSERT_TRUE(WaitFor([&] { return !box.HasFocus(); }))
-        << "the dialog opened without the keyboard";
-
-    box.SetFocus();  // a new balloon
-    probe.SyncWithWindowManager();
-    WaitFor([] { return false; }, 100);
-    EXPECT_FALSE(box.HasFocus()) << "a balloon took the keyboard from the dialog";
-    EXPECT_FALSE(probe.HoldsKeyboardFocus(form, box));
-
-    // The player closes it and comes back to the game: the next balloon gives the
-    // text box the keyboard.
-    dialog.form.Hide();
-    ASSERT_TRUE(WaitFor([&] { return !probe.Viewable(probe.WindowOf(dialog.form)); }));
-    probe.SyncWithWindowManager();  // it has handed the focus on by now
-    bool bBack = false;
-    form.OnMouseDown = [&](int32_t, int32_t, double, double) { bBack = true; };
-    probe.MouseDown(form, platform::vbLeftButton, 75, 75);
-    ASSERT_TRUE(WaitFor([&] { return bBack; })) << "the click never arrived";
-    probe.SyncWithWindowManager();
-    box.SetFocus();
-    EXPECT_TRUE(WaitFor([&] { return probe.HoldsKeyboardFocus(form, box); }))
-        << "the text box never got the keyboard back";
 }
 
 }  // namespace

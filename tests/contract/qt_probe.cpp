@@ -220,6 +220,11 @@ class QtProbe : public Probe {
     void SyncWithWindowManager() override {
         EXPECT_TRUE(x_.SyncWithWindowManager()) << "the window manager did not answer";
     }
+    bool AnotherProgramHasKeyboard() override { return editor_ != 0 && x_.InputFocus() == editor_; }
+    std::optional<bool> MenuOpen() override {
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+    }
+    bool KeysFollowTheKeyboard() override { return true; }
 
     void PressKey(platform::TextBox&, const KeyStroke& key) override {
         Xdotool(std::string("key ") + key.sName);
@@ -248,6 +253,41 @@ class QtProbe : public Probe {
         chooser_.Arm(std::move(path));
     }
     std::vector<std::vector<SeenEntry>> MenuSeen() override { return chooser_.Seen(); }
+    // The other program is a plain window of another X client, which the window
+    // manager manages and activates (asked again now and then, as a loaded window
+    // manager may drop a request).
+    bool PutKeyboard(KeyboardPlace place) override {
+        using Nobodys = xprobe::XProbe::NobodysPlace;
+        switch (place) {
+            case KeyboardPlace::NoWindow:
+                return x_.PutFocus(Nobodys::NoWindow);
+            case KeyboardPlace::PointerRoot:
+                return x_.PutFocus(Nobodys::PointerRoot);
+            case KeyboardPlace::Root:
+                return x_.PutFocus(Nobodys::Root);
+            case KeyboardPlace::WindowManagersOwn:
+                return x_.PutFocus(Nobodys::WindowManagersOwn);
+            case KeyboardPlace::AnotherProgram:
+                break;
+        }
+        EndAnotherProgram();
+        editor_ = x_.MapForeignWindow(100, 100, 400, 300);
+        EXPECT_TRUE(WaitFor([&] { return x_.TopLevelOf(editor_) != editor_; }, 10000))
+            << "the other program's window was never managed";
+        int nTries = 0;
+        return WaitFor(
+            [&] {
+                if (nTries++ % 100 == 0)
+                    x_.Activate(editor_);
+                return x_.InputFocus() == editor_;
+            },
+            10000);
+    }
+    void EndAnotherProgram() override {
+        if (editor_ != 0)
+            x_.Destroy(editor_);
+        editor_ = 0;
+    }
     void AnswerMessageBoxes() override { answerer_.Start(); }
     std::vector<SeenMessageBox> MessageBoxesSeen() override { return answerer_.Seen(); }
 
@@ -288,6 +328,7 @@ class QtProbe : public Probe {
     }
 
     xprobe::XProbe x_;
+    uint32_t editor_ = 0;  // the other program's window
     MenuChooser chooser_;
     MessageBoxAnswerer answerer_;
 };

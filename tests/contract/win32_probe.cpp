@@ -502,6 +502,14 @@ class Win32Probe : public Probe {
         EXPECT_NE(XAsk("sync").find("synced"), std::string::npos)
             << "the window manager did not answer";
     }
+    bool AnotherProgramHasKeyboard() override {
+        DWORD nProcess = 0;
+        if (HWND foreground = ::GetForegroundWindow())
+            ::GetWindowThreadProcessId(foreground, &nProcess);
+        return other_.hProcess != nullptr && nProcess == other_.dwProcessId;
+    }
+    std::optional<bool> MenuOpen() override { return !ThreadWindowsOfClass(L"#32768").empty(); }
+    bool KeysFollowTheKeyboard() override { return true; }
 
     void PressKey(platform::TextBox&, const KeyStroke& key) override {
         Xdotool(std::string("key ") + key.sName);
@@ -547,6 +555,36 @@ class Win32Probe : public Probe {
         chooser_.Arm(std::move(path));
     }
     std::vector<std::vector<SeenEntry>> MenuSeen() override { return chooser_.Seen(); }
+    // The other program is one of the system's own, Notepad: a window of another
+    // X client is no window of Wine's, and Wine tells a Windows program only
+    // that the desktop has the keyboard then, as when nobody holds it.
+    // The places of nobody's lie outside Wine, and no program under Wine 8 takes
+    // the X focus back from there: Wine asks the window manager to activate none
+    // of its managed windows (the answer box is one).
+    bool PutKeyboard(KeyboardPlace place) override {
+        if (place != KeyboardPlace::AnotherProgram)
+            return false;
+        EndAnotherProgram();
+        wchar_t sLine[] = L"notepad.exe";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!::CreateProcessW(nullptr, sLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &other_)) {
+            other_ = {};
+            ADD_FAILURE() << "cannot start Notepad";
+            return false;
+        }
+        return WaitFor([&] { return AnotherProgramHasKeyboard(); }, 20000);
+    }
+    void EndAnotherProgram() override {
+        if (other_.hProcess == nullptr)
+            return;
+        ::TerminateProcess(other_.hProcess, 0);
+        ::WaitForSingleObject(other_.hProcess, 10000);
+        ::CloseHandle(other_.hProcess);
+        ::CloseHandle(other_.hThread);
+        other_ = {};
+    }
     void AnswerMessageBoxes() override { answerer_.Start(); }
     std::vector<SeenMessageBox> MessageBoxesSeen() override { return answerer_.Seen(); }
 
@@ -623,6 +661,7 @@ class Win32Probe : public Probe {
     }
 
     std::map<WindowRef, HWND> windows_;
+    PROCESS_INFORMATION other_{};  // the other program, while it runs
     ModalStepper closer_;
     MenuChooser chooser_;
     MessageBoxAnswerer answerer_;

@@ -32,12 +32,6 @@ void CommandButton::DefaultChanged() {
 
 namespace platform::headless {
 
-bool FocusOnShownDialog() {
-    const CommandButton* button = Live().buttons.Find(Live().nFocusId);
-    const Form* form = button != nullptr ? Live().forms.Find(button->impl().nFormId) : nullptr;
-    return form != nullptr && form->impl().bVisible && form->Style() == FormStyle::FixedDialog;
-}
-
 CommandButtonState Inspect(const CommandButton& button) {
     const TwipsBox place = RoundedBox(button.Place());
     return {button.Caption(), place.nLeft,   place.nTop,

@@ -105,9 +105,6 @@ inline void ReleaseFocus(uint64_t nControlId) {
         Live().nFocusId = 0;
 }
 
-// Whether the keyboard focus is on a button of a fixed dialog that is shown.
-bool FocusOnShownDialog();
-
 // A control's place, rounded to whole twips like a form's.
 struct TwipsBox {
     int32_t nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;

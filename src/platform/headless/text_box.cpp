@@ -2,7 +2,6 @@
 #include "platform/text_box.h"
 
 #include "platform/headless/system.h"
-#include "platform/keyboard_rule.h"
 
 namespace platform {
 
@@ -49,13 +48,10 @@ void TextBox::SetText(const std::string& sText) {
 std::string TextBox::Text() const {
     return impl_->sText;
 }
-// Headless, the program is always the active application.
+// Headless, the program is always the active application, and its own windows
+// yield to the text box.
 void TextBox::SetFocus() {
-    const KeyboardHolder holder = headless::FocusOnShownDialog()
-                                      ? KeyboardHolder::ThisProgramsDialog
-                                      : KeyboardHolder::ThisProgram;
-    if (MayTakeKeyboard(holder))
-        headless::Live().nFocusId = impl_->nId;
+    headless::Live().nFocusId = impl_->nId;
 }
 bool TextBox::HasFocus() const {
     return headless::Live().nFocusId == impl_->nId;

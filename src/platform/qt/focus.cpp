@@ -1,7 +1,6 @@
 #include "platform/qt/focus.h"
 
-#include <QApplication>
-#include <vector>
+#include <QVariant>
 
 #include "platform/keyboard_rule.h"
 #include "platform/qt/x11.h"
@@ -12,27 +11,9 @@ namespace {
 
 constexpr const char* kFirstActivation = "vpqFirstActivation";
 
-// A framed window of the program is a dialog the player reads: the version box
-// or a message box. The game's own forms are frameless.
-bool IsDialog(const QWidget& window) {
-    return !window.windowFlags().testFlag(Qt::FramelessWindowHint);
-}
-
 KeyboardHolder HolderFor(const QWidget& window) {
-    if (window.property(kFirstActivation).toBool())
-        return KeyboardHolder::NobodyYet;
-    std::vector<QWidget*> shown, dialogs;
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (!other->isVisible())
-            continue;
-        shown.push_back(other);
-        if (IsDialog(*other))
-            dialogs.push_back(other);
-    }
-    if (!x11::KeyboardFocusIn(shown))
-        return KeyboardHolder::AnotherProgram;
-    return x11::KeyboardFocusIn(dialogs) ? KeyboardHolder::ThisProgramsDialog
-                                         : KeyboardHolder::ThisProgram;
+    return window.property(kFirstActivation).toBool() ? KeyboardHolder::NobodyYet
+                                                      : x11::KeyboardHolderNow();
 }
 
 }  // namespace
@@ -47,9 +28,12 @@ bool MayActivate(const QWidget& window) {
 
 void GiveFocus(QWidget& widget) {
     QWidget* window = widget.window();
-    if (MayActivate(*window)) {
+    const KeyboardHolder holder = HolderFor(*window);
+    if (MayTakeKeyboard(holder)) {
         window->setProperty(kFirstActivation, false);
         window->activateWindow();
+        if (holder == KeyboardHolder::Nobody && window->isVisible())
+            x11::TakeFocusFromNobody(*window);
     }
     widget.setFocus(Qt::OtherFocusReason);
 }

@@ -1,10 +1,11 @@
 // Keyboard focus as on Windows (platform/keyboard_rule.h): a program in the
 // background never takes the foreground. A window that takes the keyboard is
 // activated when it is first shown (the program has just been started, or the
-// player has just opened it); after that the program activates it only while
-// the keyboard is in one of its own windows other than a dialog: the player's
-// other programs and the game's own dialog (the version box) keep the keyboard
-// until the player leaves them. Overlays never take it.
+// player has just opened it); after that the program activates it unless
+// another program holds the keyboard: from the game's own windows (the version
+// box) and from nobody (no window, the window manager's own) it takes it back;
+// the player's other programs keep it until the player leaves them. Overlays
+// never take it.
 #pragma once
 
 #include <QWidget>

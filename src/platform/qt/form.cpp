@@ -182,7 +182,8 @@ void Form::BringToFront() {
 }
 
 // What is asked of the X server here goes out with the frame's other requests,
-// at the next yield or sleep.
+// at the next yield or sleep, or inside a menu's loop as its handler ends
+// (menu_loop.h).
 //
 // Under a compositor, an overlay of only its colour that has an outline (the
 // strip, hidden for a frame at a right answer) stays mapped and shows nothing:

@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/handlers.h"
+#include "platform/qt/menu_loop.h"
 #include "platform/qt/resting_background.h"
 
 namespace platform {
@@ -37,8 +38,12 @@ void Form::PopupMenu(MenuItem& root) {
     std::map<QAction*, MenuItem*> entries;
     QMenu menu;
     AddEntries(menu, root, entries);
-    QAction* chosen = menu.exec(QCursor::pos());  // handlers of other events may run meanwhile
-    qt::resting_background::AllAtRest();          // before a chosen entry's handler runs
+    QAction* chosen = nullptr;
+    {
+        const qt::menu_loop::Running running;  // handlers of other events may run meanwhile
+        chosen = menu.exec(QCursor::pos());
+    }
+    qt::resting_background::AllAtRest();  // before a chosen entry's handler runs
     if (auto it = entries.find(chosen); chosen != nullptr && it != entries.end())
         CallHandler(it->second->OnClick);
     RethrowHandlerFailure();

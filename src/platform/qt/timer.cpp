@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/qt/handlers.h"
+#include "platform/qt/menu_loop.h"
 
 namespace platform {
 
@@ -14,7 +15,10 @@ struct Timer::Impl {
 Timer::Timer(Form& /*parent*/) : impl_(std::make_unique<Impl>()) {
     impl_->timer = new QTimer;
     impl_->timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(impl_->timer, &QTimer::timeout, [this] { CallHandler(OnTimer); });
+    QObject::connect(impl_->timer, &QTimer::timeout, [this] {
+        CallHandler(OnTimer);
+        qt::menu_loop::HandlerEnded();  // fired inside a menu, no yield follows
+    });
 }
 
 Timer::~Timer() {

@@ -57,18 +57,24 @@ void MarkDialog(QWidget& window) {
         platform::x11::MarkDialog(c, IdOf(window));
 }
 
-bool KeyboardFocusIn(const std::vector<QWidget*>& windows) {
+KeyboardHolder KeyboardHolderNow() {
     xcb_connection_t* c = Connection();
     if (c == nullptr)
-        return QGuiApplication::focusWindow() != nullptr;
-    const uint32_t focus = platform::x11::KeyboardFocus(c);
-    if (focus == 0)
-        return false;
-    for (QWidget* window : windows) {
-        if (IdOf(*window) == focus)
-            return true;
+        return QGuiApplication::focusWindow() != nullptr ? KeyboardHolder::ThisProgram
+                                                         : KeyboardHolder::AnotherProgram;
+    switch (platform::x11::KeyboardFocusHolder(c)) {
+        case platform::x11::FocusHolder::Nobody:
+            return KeyboardHolder::Nobody;
+        case platform::x11::FocusHolder::ThisClient:
+            return KeyboardHolder::ThisProgram;
+        case platform::x11::FocusHolder::AnotherClient:
+            break;
     }
-    return false;
+    return KeyboardHolder::AnotherProgram;
+}
+
+void TakeFocusFromNobody(const QWidget& window) {
+    platform::x11::SetKeyboardFocus(Connection(), IdOf(window));
 }
 
 void InternAtoms() {

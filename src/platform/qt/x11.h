@@ -37,6 +37,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/keyboard_rule.h"
+
 struct xcb_connection_t;
 
 namespace platform::qt::x11 {
@@ -59,10 +61,16 @@ int DeviceScale(const QWidget& window);
 // so with a transient-for hint pointing at a window that is never mapped.
 void MarkDialog(QWidget& window);
 
-// Whether the X server's keyboard focus is in one of these windows (asked of the
-// server: Qt hears of a focus change only at the next yield, and late; contract.qt
-// WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack).
-bool KeyboardFocusIn(const std::vector<QWidget*>& windows);
+// Who holds the X server's keyboard focus now (asked of the server: Qt hears of
+// a focus change only at the next yield, and late; contract.qt
+// WindowModel.ABackgroundProgramDoesNotTakeTheKeyboardBack). Nobody: no window,
+// PointerRoot, the root, a window of the window manager's own or a desktop window.
+KeyboardHolder KeyboardHolderNow();
+// Puts the keyboard focus on the window, which is shown, at once: what nobody
+// holds the program may take. A window manager's focus-stealing prevention
+// (mutter's) refuses an activation whose time is older than its own last change
+// of the focus, and Qt's time is that of the last event it read.
+void TakeFocusFromNobody(const QWidget& window);
 
 // Looks up every atom the program names, in one batch (platform/x11/atoms.h): at
 // start-up, before the first window.

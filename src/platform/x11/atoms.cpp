@@ -16,6 +16,8 @@ constexpr const char* kNames[] = {
     "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
     "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_DND", "_NET_WM_NAME",
     "UTF8_STRING", "_NET_WM_PID", "WM_PROTOCOLS", "WM_TAKE_FOCUS",
+    // who holds the keyboard
+    "_NET_SUPPORTING_WM_CHECK", "_NET_WM_WINDOW_TYPE_DESKTOP",
     // compositors
     "_COMPTON_SHADOW", "_NET_WM_CM_S0",
     // the panels and their work area

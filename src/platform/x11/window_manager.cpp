@@ -2,9 +2,11 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/x11/atoms.h"
+#include "platform/x11/properties.h"
 #include "platform/x11/reply.h"
 #include "platform/x11/screen.h"
 
@@ -61,13 +63,43 @@ void MarkDialog(xcb_connection_t* c, uint32_t window) {
         SetAtomProperty(c, window, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_DIALOG"});
 }
 
-uint32_t KeyboardFocus(xcb_connection_t* c) {
-    if (c == nullptr)
-        return 0;
+namespace {
+
+// The part of a resource id that names the X client that made it: every client
+// gets ids under a base of its own, with the same mask.
+bool SameClient(xcb_connection_t* c, xcb_window_t a, xcb_window_t b) {
+    const uint32_t nClientBits = ~xcb_get_setup(c)->resource_id_mask;
+    return (a & nClientBits) == (b & nClientBits);
+}
+
+bool IsDesktopWindow(xcb_connection_t* c, xcb_window_t window) {
+    const std::vector<uint32_t> types =
+        Cardinals(c, AskCardinals(c, window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM));
+    return std::find(types.begin(), types.end(), AtomNamed(c, "_NET_WM_WINDOW_TYPE_DESKTOP")) !=
+           types.end();
+}
+
+}  // namespace
+
+FocusHolder KeyboardFocusHolder(xcb_connection_t* c) {
     const auto reply =
         xcb_reply::Own(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_NONE};
-    return focus == XCB_INPUT_FOCUS_POINTER_ROOT ? 0 : focus;
+    const xcb_window_t root = DefaultScreen(c)->root;
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root)
+        return FocusHolder::Nobody;
+    if (SameClient(c, focus, xcb_get_setup(c)->resource_id_base))
+        return FocusHolder::ThisClient;
+    const std::vector<uint32_t> check =
+        Cardinals(c, AskCardinals(c, root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW));
+    if (!check.empty() && SameClient(c, focus, check.front()))
+        return FocusHolder::Nobody;
+    return IsDesktopWindow(c, focus) ? FocusHolder::Nobody : FocusHolder::AnotherClient;
+}
+
+void SetKeyboardFocus(xcb_connection_t* c, uint32_t window) {
+    if (c != nullptr)
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
 }
 
 }  // namespace platform::x11

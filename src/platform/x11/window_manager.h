@@ -19,8 +19,14 @@ void RequestSkipTaskbarAfterMap(xcb_connection_t* c, uint32_t window);
 // Tells the window manager that a managed window is a dialog.
 void MarkDialog(xcb_connection_t* c, uint32_t window);
 
-// The window that holds the X server's keyboard focus; 0 for none, or when it
-// follows the pointer.
-uint32_t KeyboardFocus(xcb_connection_t* c);
+// Who holds the X server's keyboard focus. Nobody: no window, PointerRoot, the
+// root, a window of the window manager's own (its frames, its check window, where
+// openbox puts the focus when it has no client to give it) or a desktop window.
+// This client: a window that this connection made.
+enum class FocusHolder { Nobody, ThisClient, AnotherClient };
+FocusHolder KeyboardFocusHolder(xcb_connection_t* c);
+
+// Puts the keyboard focus on a shown window at once.
+void SetKeyboardFocus(xcb_connection_t* c, uint32_t window);
 
 }  // namespace platform::x11

@@ -186,8 +186,7 @@ TEST_F(WindowModel, ABackgroundProgramDoesNotTakeTheKeyboardBack) {
 namespace {
 
 // The version box: opened by the player from the menu, while the keyboard may be
-// anywhere; it comes up active, a new balloon leaves it so, and Return presses its
-// default button.
+// anywhere; it comes up active, and Return presses its default button.
 TEST_F(WindowModel, ADialogOpensActiveAndReturnPressesItsDefaultButton) {
     platform::Form box;
     platform::TextBox text{box};
@@ -204,9 +203,6 @@ TEST_F(WindowModel, ADialogOpensActiveAndReturnPressesItsDefaultButton) {
     const uint32_t window = platform::qt::NativeWindowId(dialog.form);
     ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == window; }))
         << "the dialog opened without the keyboard";
-    text.SetFocus();  // a new balloon
-    probe.SyncWithWindowManager();
-    ASSERT_TRUE(WaitFor([&] { return x.InputFocus() == window; }, 300)) << "a balloon took it";
     ASSERT_EQ(std::system("xdotool key Return"), 0);
     EXPECT_TRUE(WaitFor([&] { return nClicks == 1; })) << "Return did not press OK";
     x.Destroy(editor);
