@@ -28,7 +28,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" -LE open_fault "$@" || status=$?
 
-# The games that show a fault still open (label open_fault; README, "Known
+# The games that show a fault still open (label open_fault; docs/testing.md, "Known
 # faults") run as well and say what they see, but do not fail the run until the
 # fault is mended and the label comes off.
 open_faults=$(ctest --test-dir build/test -N -L open_fault)
