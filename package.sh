@@ -7,7 +7,6 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 vpq_install_packages "${VPQ_PACKAGES[@]}" "${VPQ_PACKAGING_PACKAGES[@]}"
-vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
 
 # The Debian package: Debian's own hardening flags, the Debian file layout.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -23,12 +22,14 @@ mkdir -p dist
 deb=dist/vpq_${version}_amd64.deb
 cp build/package/cpack/"$(basename "$deb")" "$deb"
 
-# The Windows zip: the Windows tree's vpq.exe and README.txt, as it builds them.
+# The Windows zip of vpq.exe and README.txt, from a Windows tree of its own
+# without the tests.
 echo "package: the Windows zip of VPQ $version"
-[ -f build/windows/build.ninja ] || cmake --preset windows
-cmake --build --preset windows --target vpq_zip
+vpq_build build/windows-package --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DVPQ_TESTS=OFF
+cmake --build build/windows-package --target vpq_zip
 zip=$PWD/dist/vpq-${version}-windows.zip
 rm -f "$zip"
-(cd build/windows/app && cmake -E tar cf "$zip" --format=zip vpq.exe README.txt)
+(cd build/windows-package/app && cmake -E tar cf "$zip" --format=zip vpq.exe README.txt)
 
 echo "package: wrote $deb and dist/$(basename "$zip")"

@@ -11,10 +11,10 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 # The end-to-end Japanese input runs a real input method in a session bus of its own.
-VPQ_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
-vpq_install_packages
-vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
+VPQ_TEST_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
+vpq_install_packages "${VPQ_PACKAGES[@]}" "${VPQ_TEST_PACKAGES[@]}"
 vpq_install_packages "${VPQ_PACKAGING_PACKAGES[@]}" "${VPQ_PACKAGE_TEST_PACKAGES[@]}"
+vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
 VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
 # Every script of the tree passes shellcheck (its settings: .shellcheckrc).
 echo "test: shellcheck on every script"
