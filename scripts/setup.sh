@@ -15,8 +15,8 @@ VPQ_PACKAGES=(
 )
 
 # Writing the packages (package.sh): Debian's build flags and dpkg-shlibdeps,
-# and the Windows cross-compiler.
-VPQ_PACKAGING_PACKAGES=(dpkg-dev file g++-mingw-w64-x86-64-posix)
+# the Windows cross-compiler, and wixl for the Windows installer.
+VPQ_PACKAGING_PACKAGES=(dpkg-dev file g++-mingw-w64-x86-64-posix wixl)
 
 # The tests and the benchmarks (test.sh, bench.sh): GoogleTest and the benchmark
 # library, clang's libFuzzer, the virtual X server with a window manager and a
@@ -26,7 +26,7 @@ VPQ_TEST_PACKAGES=(
     xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick xclip shellcheck
 )
 # Checking the Debian package and installing it into a fresh root (test.sh).
-VPQ_PACKAGE_TEST_PACKAGES=(lintian mmdebstrap desktop-file-utils appstream fontconfig)
+VPQ_PACKAGE_TEST_PACKAGES=(lintian mmdebstrap desktop-file-utils appstream fontconfig msitools)
 
 # The Windows build's tests under Wine (test.sh): Wine, its fonts, and
 # GoogleTest's sources to cross-build it.

@@ -38,3 +38,15 @@ add_custom_command(OUTPUT ${vpq_zip}
     COMMENT "Packing vpq-windows.zip")
 add_custom_target(vpq_zip ALL DEPENDS ${vpq_zip})
 
+# The Windows installer, where wixl (msitools) is installed: package.sh builds it.
+find_program(VPQ_WIXL wixl)
+if(VPQ_WIXL)
+    set(vpq_msi ${CMAKE_CURRENT_BINARY_DIR}/vpq-windows.msi)
+    add_custom_command(OUTPUT ${vpq_msi}
+        COMMAND ${VPQ_WIXL} -a x64 -D Version=${PROJECT_VERSION}
+            -o ${vpq_msi} ${CMAKE_CURRENT_SOURCE_DIR}/windows/vpq.wxs
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}  # where wixl looks for the files
+        DEPENDS vpq ${vpq_readme} ${CMAKE_CURRENT_BINARY_DIR}/vpq.ico ${CMAKE_CURRENT_SOURCE_DIR}/windows/vpq.wxs
+        COMMENT "Building the installer vpq-windows.msi")
+    add_custom_target(vpq_msi DEPENDS ${vpq_msi})
+endif()
