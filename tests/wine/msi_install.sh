@@ -63,7 +63,7 @@ installed_apps() {
 }
 app_value() { # app_value CODE NAME
     registry | awk -v key="Uninstall\\\\\\\\$1]" -v name="\"$2\"" '
-        /^\[/ { inside = index($0, key) > 0 } inside && index($0, name "=") == 1 { print; exit }'
+        /^\[/ { inside = index($0, key) > 0 } inside && !found && index($0, name "=") == 1 { print; found = 1 }'
 }
 
 wineserver -w
