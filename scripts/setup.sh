@@ -25,7 +25,8 @@ VPQ_TEST_PACKAGES=(
     libxcb-xtest0-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick xclip shellcheck
 )
-# Checking the Debian package and installing it into a fresh root (test.sh).
+# Checking the packages (test.sh): the Debian package validated and installed
+# into a fresh root, the installer's version read by msiinfo.
 VPQ_PACKAGE_TEST_PACKAGES=(lintian mmdebstrap desktop-file-utils appstream fontconfig msitools)
 
 # The Windows build's tests under Wine (test.sh): Wine, its fonts, and
