@@ -56,7 +56,7 @@ esac
 
 if [[ $mode == flake ]]; then
     shift
-    VPQ_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
+    VPQ_PACKAGES+=("${VPQ_TEST_PACKAGES[@]}" fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
     readonly cores=${VPQ_FLAKE_CORES:-0,1} repeats=${VPQ_FLAKE_REPEATS:-5} wine=${VPQ_FLAKE_WINE:-1}
     vpq_install_packages
     VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
@@ -133,7 +133,7 @@ fi
 # What the benchmarks need beyond the game's own packages: the tracer, the other
 # programs measured, a session bus for the traced runs (dbus-run-session), and
 # the compositing desktops (without their recommendations, as test.sh has them).
-VPQ_PACKAGES+=(xrestop xtrace xpenguins oneko dbus-daemon)
+VPQ_PACKAGES+=("${VPQ_TEST_PACKAGES[@]}" xrestop xtrace xpenguins oneko dbus-daemon)
 vpq_install_packages
 if [[ $mode == all ]]; then
     VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"

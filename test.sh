@@ -11,10 +11,10 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 # The end-to-end Japanese input runs a real input method in a session bus of its own.
-VPQ_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
-vpq_install_packages
-vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
+VPQ_TEST_PACKAGES+=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon dbus-bin)
+vpq_install_packages "${VPQ_PACKAGES[@]}" "${VPQ_TEST_PACKAGES[@]}"
 vpq_install_packages "${VPQ_PACKAGING_PACKAGES[@]}" "${VPQ_PACKAGE_TEST_PACKAGES[@]}"
+vpq_install_packages "${VPQ_WINDOWS_PACKAGES[@]}"
 VPQ_APT_OPTIONS=--no-install-recommends vpq_install_packages "${VPQ_DESKTOP_PACKAGES[@]}"
 # Every script of the tree passes shellcheck (its settings: .shellcheckrc).
 echo "test: shellcheck on every script"
@@ -28,7 +28,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" -LE open_fault "$@" || status=$?
 
-# The games that show a fault still open (label open_fault; README, "Known
+# The games that show a fault still open (label open_fault; docs/testing.md, "Known
 # faults") run as well and say what they see, but do not fail the run until the
 # fault is mended and the label comes off.
 open_faults=$(ctest --test-dir build/test -N -L open_fault)

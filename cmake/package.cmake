@@ -1,13 +1,15 @@
 # The Debian package, by CPack's DEB generator from the install rules:
-#   cmake -B DIR -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=OFF && cmake --build DIR
-#   cpack --config DIR/CPackConfig.cmake
+#   cmake -B DIR -DCMAKE_BUILD_TYPE=Release -DVPQ_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+#   cmake --build DIR && cpack --config DIR/CPackConfig.cmake
 # The libraries it needs come from dpkg-shlibdeps (Qt's X11 platform plugin is
 # in libqt6gui6); what the game asks for by name at run time is named here.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vpq)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The menu entry names the game by its installed path, so the package installs
+# where the tree was configured to (Debian's /usr, as package.sh configures it).
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT ${VPQ_MAINTAINER})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

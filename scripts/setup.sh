@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
 # shellcheck disable=SC2034  # the lists are for the scripts that source this
 # Installs what VPQ needs from Debian's packages, when it is missing.
-# Sourced by run.sh, test.sh and package.sh; idempotent.
+# Sourced by run.sh, test.sh, package.sh and bench.sh; idempotent. Each command
+# installs its own lists and no more.
 set -euo pipefail
 
+# Building the game and playing it (run.sh; every other command builds it too):
+# the compiler and build tools, Qt 6 with its X11 platform, pixman, and the
+# fonts the game draws with.
 VPQ_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev libxcb-xtest0-dev
+    qt6-base-dev qt6-qpa-plugins libpixman-1-dev libxcb1-dev libxcb-shape0-dev
     libicu-dev
-    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick xclip shellcheck
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
 )
 
-# Building the packages (package.sh): dpkg-shlibdeps and Debian's build flags.
-VPQ_PACKAGING_PACKAGES=(dpkg-dev file)
-# Checking the Debian package and installing it into a fresh root (test.sh only).
-VPQ_PACKAGE_TEST_PACKAGES=(lintian mmdebstrap desktop-file-utils appstream fontconfig)
+# Writing the packages (package.sh): Debian's build flags and dpkg-shlibdeps,
+# the Windows cross-compiler, and wixl for the Windows installer.
+VPQ_PACKAGING_PACKAGES=(dpkg-dev file g++-mingw-w64-x86-64-posix wixl)
 
-# The Windows build and its tests under Wine (test.sh only).
-VPQ_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest)
+# The tests and the benchmarks (test.sh, bench.sh): GoogleTest and the benchmark
+# library, clang's libFuzzer, the virtual X server with a window manager and a
+# panel, the tools that drive and read it, and shellcheck.
+VPQ_TEST_PACKAGES=(
+    libxcb-xtest0-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    xvfb openbox tint2 xdotool x11-utils x11-xserver-utils imagemagick xclip shellcheck
+)
+# Checking the packages (test.sh): the Debian package validated and installed
+# into a fresh root, the installer's version read by msiinfo.
+VPQ_PACKAGE_TEST_PACKAGES=(lintian mmdebstrap desktop-file-utils appstream fontconfig msitools)
+
+# The Windows build's tests under Wine (test.sh): Wine, its fonts, and
+# GoogleTest's sources to cross-build it.
+VPQ_WINDOWS_PACKAGES=(wine wine64 fonts-wine googletest)
 
 # The other desktops the end-to-end games run on (tests/desktop/desktops/):
 # window managers, panels, compositors, two monitors on Xorg's dummy driver,

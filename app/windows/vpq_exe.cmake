@@ -5,10 +5,10 @@
 find_program(VPQ_HOST_CXX NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(vpq_write_ico ${CMAKE_CURRENT_BINARY_DIR}/vpq_write_ico)
 add_custom_command(OUTPUT ${vpq_write_ico}
-    COMMAND ${VPQ_HOST_CXX} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR}/src
+    COMMAND ${VPQ_HOST_CXX} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR}/src -I${CMAKE_CURRENT_SOURCE_DIR}
         ${CMAKE_CURRENT_SOURCE_DIR}/windows/write_ico.cpp -o ${vpq_write_ico}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/write_ico.cpp
-        ${PROJECT_SOURCE_DIR}/src/shaping/art/icon_art.h
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/write_ico.cpp ${CMAKE_CURRENT_SOURCE_DIR}/icon_picture.h
+        ${PROJECT_SOURCE_DIR}/src/shaping/art/icon_art.h ${PROJECT_SOURCE_DIR}/src/shaping/art_legend.h
     COMMENT "Building the icon writer for the build machine")
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/vpq.ico
     COMMAND ${vpq_write_ico} ${CMAKE_CURRENT_BINARY_DIR}/vpq.ico
@@ -37,3 +37,16 @@ add_custom_command(OUTPUT ${vpq_zip}
     DEPENDS vpq ${vpq_readme}
     COMMENT "Packing vpq-windows.zip")
 add_custom_target(vpq_zip ALL DEPENDS ${vpq_zip})
+
+# The Windows installer, where wixl (msitools) is installed: package.sh builds it.
+find_program(VPQ_WIXL wixl)
+if(VPQ_WIXL)
+    set(vpq_msi ${CMAKE_CURRENT_BINARY_DIR}/vpq-windows.msi)
+    add_custom_command(OUTPUT ${vpq_msi}
+        COMMAND ${VPQ_WIXL} -a x64 -D Version=${PROJECT_VERSION}
+            -o ${vpq_msi} ${CMAKE_CURRENT_SOURCE_DIR}/windows/vpq.wxs
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}  # where wixl looks for the files
+        DEPENDS vpq ${vpq_readme} ${CMAKE_CURRENT_BINARY_DIR}/vpq.ico ${CMAKE_CURRENT_SOURCE_DIR}/windows/vpq.wxs
+        COMMENT "Building the installer vpq-windows.msi")
+    add_custom_target(vpq_msi DEPENDS ${vpq_msi})
+endif()

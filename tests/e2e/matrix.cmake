@@ -5,7 +5,7 @@ add_executable(vpq_matrix_look ${CMAKE_CURRENT_SOURCE_DIR}/matrix_look.cpp)
 target_include_directories(vpq_matrix_look PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vpq_matrix_look PRIVATE vpq_with_headless x_probe)
 
-# Desktops whose game still shows an open fault (README, "Known faults"): their
+# Desktops whose game still shows an open fault (docs/testing.md, "Known faults"): their
 # games run and report, but test.sh does not count them until the fault is mended.
 set(vpq_open_fault_games)
 
@@ -31,7 +31,7 @@ endforeach()
 # screen is the contract's own (1280 x 800, the work area ending at y 770).
 #
 # The cases that still fail on a desktop are open faults, named here one by one
-# (README, "Known faults"): that desktop's run leaves out only those, so every
+# (docs/testing.md, "Known faults"): that desktop's run leaves out only those, so every
 # other case is held to the contract there. A case fixed comes off its list.
 # A case that fails on one desktop only is named in vpq_open_faults_<desktop>, a
 # colon-separated list of cases, and runs there on its own, labelled open_fault.

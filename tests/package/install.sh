@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: lintian finds no error in it; apt
 # installs it into a fresh Debian 12 root, with what it depends on; its menu
-# entry and AppStream metainfo validate; `vpq x`, found on the PATH as the menu
-# entry names it, shows the strip on the taskbar's edge and bursts a zombie on
-# this desktop; and apt's purge leaves no file of it behind.
+# entry and AppStream metainfo validate; `vpq x`, started as the menu entry
+# names it from a session whose PATH lacks the games folder (root's), shows the
+# strip on the taskbar's edge and bursts a zombie on this desktop; and apt's
+# purge leaves no file of it behind.
 #
 #   install.sh DEB SHAPE_WATCH SCREEN_READ SHAPE_DUMP BIND_KEYS
 # (as root: it mounts and chroots; exit status 77 when it cannot).
@@ -28,7 +29,7 @@ fresh_root_make
 mounts=$(mktemp -d /var/tmp/vpq-install.XXXXXX)
 root=$mounts/root
 # The game runs as nobody in the root, started the way a menu starts it: by the
-# name on the entry's Exec line, from a player's PATH.
+# command on the entry's Exec line, with root's PATH, which has no games folder.
 launcher=$mounts/vpq
 set -- "$launcher" "$@"
 # shellcheck source=SCRIPTDIR/../../support/session_lib.sh
@@ -84,7 +85,7 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop_file")
 cat >"$launcher" <<LAUNCH
 #!/bin/sh
 exec chroot --userspec=65534:65534 "$root" /usr/bin/env -i DISPLAY="$DISPLAY" HOME=/tmp LANG=C.UTF-8 \
-    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games "$command" "\$@"
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$command" "\$@"
 LAUNCH
 chmod +x "$launcher"
 

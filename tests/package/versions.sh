@@ -2,20 +2,21 @@
 # Both packages carry the project's one version everywhere a player or a tool
 # reads it: the Debian package's control file, its changelog, its AppStream
 # release and manual page, vpq.exe's version resource in the Windows zip (which
-# holds vpq.exe and README.txt), and the top entry of CHANGELOG.md.
+# holds vpq.exe and README.txt), the Windows installer's product version, and
+# the top entry of CHANGELOG.md.
 #
-#   versions.sh VERSION DEB ZIP CHANGELOG.md
+#   versions.sh VERSION DEB ZIP MSI CHANGELOG.md
 set -euo pipefail
-if [[ $# -ne 4 ]]; then
-    echo "usage: $0 VERSION DEB ZIP CHANGELOG.md" >&2
+if [[ $# -ne 5 ]]; then
+    echo "usage: $0 VERSION DEB ZIP MSI CHANGELOG.md" >&2
     exit 2
 fi
-version=$1 deb=$2 zip=$3 changelog=$4
+version=$1 deb=$2 zip=$3 msi=$4 changelog=$5
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-for file in "$deb" "$zip"; do
+for file in "$deb" "$zip" "$msi"; do
     [[ -f $file ]] || fail "no package at $file: run ./package.sh first"
 done
 scratch=$(mktemp -d)
@@ -45,4 +46,6 @@ for name in FileVersion ProductVersion; do
     value=$(strings -el "$scratch/vpq.exe" | grep -A1 -x "$name" | sed -n 2p)
     [[ $value == "$version" ]] || fail "vpq.exe's $name is \"$value\", not $version"
 done
-echo "versions: $version in both packages and CHANGELOG.md (the Debian package $control)" >&2
+product=$(msiinfo export "$msi" Property | sed -n 's/^ProductVersion\t//p' | tr -d '\r')
+[[ $product == "$version" ]] || fail "the Windows installer's ProductVersion is \"$product\", not $version"
+echo "versions: $version in every package and CHANGELOG.md (the Debian package $control)" >&2
