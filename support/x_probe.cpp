@@ -13,6 +13,7 @@
 
 #include "platform/x11/atoms.h"
 #include "platform/x11/event.h"
+#include "platform/x11/properties.h"
 #include "platform/x11/reply.h"
 
 namespace xprobe {
@@ -185,15 +186,12 @@ bool XProbe::PutFocus(NobodysPlace place) {
     } else if (place == NobodysPlace::WindowManagersOwn) {
         // The window manager's windows are its client's: their ids share the bits
         // above the resource id mask with its check window.
-        auto check = Own(xcb_get_property_reply(
-            connection_,
-            xcb_get_property(connection_, 0, root_, Atom("_NET_SUPPORTING_WM_CHECK"),
-                             XCB_ATOM_WINDOW, 0, 1),
-            nullptr));
-        if (!check || xcb_get_property_value_length(check.get()) != 4)
+        const std::vector<uint32_t> check = platform::x11::Cardinals(
+            connection_, platform::x11::AskCardinals(connection_, root_, "_NET_SUPPORTING_WM_CHECK",
+                                                     XCB_ATOM_WINDOW));
+        if (check.empty())
             return false;
-        const uint32_t checkWindow =
-            *static_cast<const uint32_t*>(xcb_get_property_value(check.get()));
+        const uint32_t checkWindow = check.front();
         const uint32_t nClientBits = ~xcb_get_setup(connection_)->resource_id_mask;
         std::vector<uint32_t> candidates{checkWindow};
         for (uint32_t window : StackingOrder())
