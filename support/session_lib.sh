@@ -147,7 +147,7 @@ e2e_until() {
     until "$@"; do
         e2e_past "$deadline" && return 1
         if [[ -z ${e2e_in:-} ]]; then
-            sleep 0.05  # no game yet: nothing to read meanwhile
+            sleep 0.05  # no watch, yet or any more: no event to read meanwhile
             continue
         fi
         # One event, or 0.05 s without one; then every event that waits already,
@@ -167,8 +167,10 @@ e2e_wait() {
 # e2e_check [--within SECONDS] WHAT CONDITION...: a check that does not stop the
 # game. It passes once CONDITION holds, at once or within SECONDS; else WHAT
 # and what CONDITION said on its output are kept, and the game fails at its end
-# with every check that did not pass (e2e_cleanup). False when it did not pass.
+# with every check that did not pass (e2e_cleanup); e2e_passed tells whether the
+# last one passed, for a step that builds on it.
 E2E_FAILURES=()
+e2e_last_check=
 e2e_check() {
     local seconds=0
     if [[ $1 == --within ]]; then
@@ -177,17 +179,21 @@ e2e_check() {
     fi
     local what=$1 said
     shift
+    e2e_last_check=passed
     if e2e_until "$seconds" e2e_quietly "$@"; then
         e2e_note "ok: $what"
         return 0
     fi
+    e2e_last_check=failed
     said=$(tr '\n' ' ' <"$e2e_scratch/check.out")
     E2E_FAILURES+=("$what: ${said:-failed}")
     e2e_note "NOT OK: $what: ${said:-failed}"
     e2e_keep "check-${#E2E_FAILURES[@]}"
-    return 1
 }
-e2e_quietly() { "$@" >"$e2e_scratch/check.out" 2>&1; }
+e2e_passed() { [[ $e2e_last_check == passed ]]; }
+# What a condition says on its output is kept for the check's message; its notes
+# and a failed step's words (standard error) go to the log as they come.
+e2e_quietly() { "$@" >"$e2e_scratch/check.out"; }
 
 # Window table, filled from the map lines: name and size of every client window,
 # the role the judge gives it and when it was last shown (as e2e_now tells
@@ -216,13 +222,19 @@ e2e_next() {
     # event kept the reader behind the game. (No local may be named after a
     # role: the judge's answers below assign the roles, left among them.)
     local line time_left us_left=$(($1 - ${EPOCHREALTIME/./}))
-    ((us_left > 0)) || return 1
+    [[ -n ${e2e_in:-} ]] && ((us_left > 0)) || return 1
     printf -v time_left '%d.%06d' $((us_left / 1000000)) $((us_left % 1000000))
     # A read that times out mid-line keeps what it read: the rest comes next.
     if IFS= read -r -t "$time_left" -u "$e2e_in" line; then
         line=$e2e_partial$line e2e_partial=
     else
-        (($? > 128)) && e2e_partial+=$line
+        if (($? > 128)); then
+            e2e_partial+=$line
+        else
+            # The watch has ended: nothing more comes.
+            exec {e2e_in}<&-
+            e2e_in=
+        fi
         return 1
     fi
     printf '%s\n' "$line" >>"$e2e_log"
