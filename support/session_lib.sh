@@ -62,7 +62,7 @@ e2e_judge_start() {
     WIN_NAME=() WIN_W=() WIN_H=() WIN_X=() WIN_Y=() WIN_MAPPED=() WIN_ROLE=() WIN_SHOWN_AT=()
     GAME_PID='' GAME_STATUS='' E2E_STARTED='' e2e_partial=
     strip='' box='' center='' left='' right='' burst='' message='' version='' menu=
-    E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0 E2E_MESSAGES=0
+    E2E_BALLOONS=0 E2E_KILLS=0 E2E_TIMEOUTS=0 E2E_BURSTS=0 E2E_BURSTS_OWED=0 E2E_MESSAGES=0 E2E_MENUS_SHOWN=0
     rm -f "$e2e_scratch/judge.in" "$e2e_scratch/judge.out"
     mkfifo "$e2e_scratch/judge.in" "$e2e_scratch/judge.out"
     "$VPQ_JUDGE" serve <"$e2e_scratch/judge.in" >"$e2e_scratch/judge.out" &
@@ -275,6 +275,7 @@ e2e_next() {
             fi
             ;;
     esac
+    e2e_is_menu && E2E_MENUS_SHOWN=$((E2E_MENUS_SHOWN + 1))
     if declare -F e2e_on_event >/dev/null; then e2e_on_event; fi
     return 0
 }
@@ -304,8 +305,15 @@ read -r E2E_STAGE_X E2E_STAGE_Y E2E_STAGE_W E2E_STAGE_H <<<"${VPQ_DESKTOP_STAGE:
 readonly E2E_STAGE_X E2E_STAGE_Y E2E_STAGE_W E2E_STAGE_H E2E_TASKBAR_TOP=${VPQ_DESKTOP_TASKBAR_TOP:-770}
 readonly STRIP_X STRIP_W STRIP_H STRIP_TOP MESSAGE_W MESSAGE_H BOX_W BOX_H FIELD PIECE_H
 
-# e2e_is_menu: the event maps one of the game's pop-up menus.
+# e2e_is_menu: the event maps one of the game's pop-up menus (E2E_MENUS_SHOWN
+# counts them; menu is the latest).
 e2e_is_menu() { [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == menu ]]; }
+# e2e_menu_since COUNT: a menu has shown since E2E_MENUS_SHOWN was COUNT.
+e2e_menu_since() { ((E2E_MENUS_SHOWN > $1)); }
+# e2e_menu_holds_input: the latest menu is shown and holds the pointer and the
+# keyboard, as the judge finds them grabbed (keys and clicks sent before would
+# go to the windows under them: a player's hand is never that quick).
+e2e_menu_holds_input() { [[ -n $menu && -n ${WIN_MAPPED[$menu]:-} && $(e2e_ask grabbed) == yes ]]; }
 
 # e2e_wait_exit SECONDS: the game's exit status, or a failure when it does not
 # end in time.

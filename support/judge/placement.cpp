@@ -61,6 +61,26 @@ std::string BurstAtSpeaker(const GameLog& log, std::size_t nBurst) {
     return sSeen;
 }
 
+std::string BurstsAtSpeakers(const GameLog& log) {
+    const tGameSizes& s = log.Sizes();
+    const int32_t nHalf = s.nFigureWidth / 2;
+    std::string sSeen;
+    int nWhole = 0;
+    for (std::size_t n = 1; n <= log.Bursts().size(); ++n) {
+        const tBurst& b = log.Bursts()[n - 1];
+        if (!b.Start() || b.nSpeakerMiddle < s.strip.x + nHalf ||
+            b.nSpeakerMiddle >= s.strip.x + s.strip.width - nHalf)
+            continue;
+        ++nWhole;
+        const std::string sBurst = BurstAtSpeaker(log, n);
+        if (!sBurst.empty())
+            sSeen += "burst " + std::to_string(n) + ": " + sBurst + "; ";
+    }
+    if (nWhole == 0)
+        return "no burst of a speaker wholly on the stage was seen with its outline";
+    return sSeen;
+}
+
 std::string BalloonInRow(const tRect& left, const tRect& centre, const tRect& right,
                          const tGameSizes& sizes) {
     const bool bInRow = left.x + left.width == centre.x && centre.x + centre.width == right.x &&

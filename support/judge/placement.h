@@ -18,6 +18,10 @@ std::string BoxCentred(const GameLog& log);
 // Burst N (1 the first): its window on the stage above the taskbar, and its
 // particles starting at its speaker's middle, within 12 of the game's pixels.
 std::string BurstAtSpeaker(const GameLog& log, std::size_t nBurst);
+// Every burst of a speaker that stood wholly on the stage starts at that
+// speaker (as BurstAtSpeaker), and there was at least one such burst: the
+// others start cut by the stage's edge.
+std::string BurstsAtSpeakers(const GameLog& log);
 // The balloon's pieces read at one moment: side by side, the ends 18 and the
 // middle 15 of the game's pixels high, the middle one a pixel of the game's
 // below the ends' tops.

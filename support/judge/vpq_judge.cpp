@@ -28,7 +28,8 @@
 //       timed_out, or empty while it is not settled), grabbed (yes when another
 //       client holds the pointer and the keyboard, as an open menu does),
 //       check NAME [N] (empty when it holds, else what was seen: strip_on_taskbar,
-//       box_centred, burst_at_speaker N, balloon_in_row, read from the server)
+//       box_centred, burst_at_speaker N, bursts_at_speakers, balloon_in_row,
+//       read from the server)
 //   vpq_judge wait SECONDS LOG CONDITION [ARG]
 //       until CONDITION holds: balloon (its three pieces shown), answered N,
 //       timeouts N, burst N (N bursts with their first outline), message, exit
@@ -276,6 +277,8 @@ std::string CheckLine(const judge::GameLog& log, const std::string& sCheck,
         return judge::BoxCentred(log);
     if (sCheck == "burst_at_speaker")
         return judge::BurstAtSpeaker(log, std::strtoul(sArg.c_str(), nullptr, 10));
+    if (sCheck == "bursts_at_speakers")
+        return judge::BurstsAtSpeakers(log);
     if (sCheck == "balloon_in_row")
         return BalloonInRowNow(log);
     return "no check " + sCheck;

@@ -135,15 +135,14 @@ figure_clicked() {
 }
 
 # open_menu: a right click on a zombie opens the game's menu, which takes the
-# pointer and the keyboard (keys and clicks sent before that would go to the
-# windows under them: a player's hand is never that quick).
+# pointer and the keyboard.
 open_menu() {
+    local shown=$E2E_MENUS_SHOWN
     click_zombie 3 || return 1
-    e2e_until 10 menu_shown || { echo "a right click on a zombie at ${CLICKED% *} opened no menu"; return 1; }
-    e2e_until 5 menu_holds_input || { echo "the menu does not take the pointer and the keyboard"; return 1; }
+    e2e_until 10 e2e_menu_since "$shown" ||
+        { echo "a right click on a zombie at ${CLICKED% *} opened no menu"; return 1; }
+    e2e_until 5 e2e_menu_holds_input || { echo "the menu does not take the pointer and the keyboard"; return 1; }
 }
-menu_shown() { mapped "$menu"; }
-menu_holds_input() { mapped "$menu" && [[ $(e2e_ask grabbed) == yes ]]; }
 
 # The balloon's age in microseconds, from the watch's time of its showing.
 balloon_age() { echo $(($(e2e_now) - ${WIN_SHOWN_AT[$center]:-0})); }

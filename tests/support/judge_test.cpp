@@ -108,6 +108,7 @@ TEST_P(RecordedGame, EveryWindowLiesWhereTheGamePutsIt) {
     for (std::size_t n = 1; n <= log.Bursts().size(); ++n)
         EXPECT_EQ(judge::BurstAtSpeaker(log, n), "") << n;
     EXPECT_NE(judge::BurstAtSpeaker(log, log.Bursts().size() + 1), "");
+    EXPECT_EQ(judge::BurstsAtSpeakers(log), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RecordedGame,
@@ -215,6 +216,16 @@ TEST(Placement, AWindowOffItsPlaceIsSeen) {
         const char* sSaid;
     };
     const auto burst1 = [](const GameLog& log) { return judge::BurstAtSpeaker(log, 1); };
+    // A speaker at x 100 answered, its burst's first particles at x 605.
+    const std::vector<const char*> kFarBurst = {"1.0 map 0xc 100 700 8 18 1 LEFT",
+                                                "1.0 map 0xd 108 701 30 15 1 CENTER",
+                                                "1.0 map 0xe 138 700 7 18 1 RIGHT",
+                                                "2.0 unmap 0xd",
+                                                "2.0 unmap 0xc",
+                                                "2.0 unmap 0xe",
+                                                "2.0 shape 0xb 2100 -1 -1 1 1 1",
+                                                "2.1 map 0xf 0 0 1280 770 1 Form2",
+                                                "2.1 shape 0xf 2100 600 740 10 10 1"};
     const tCase cases[] = {
         {"strip a pixel above the taskbar",
          {"0.2 map 0xb 0 736 1280 33 1 VPQ"},
@@ -232,13 +243,13 @@ TEST(Placement, AWindowOffItsPlaceIsSeen) {
          {"0.1 map 0xa 585 670 110 48 0 VPQ"},
          judge::BoxCentred,
          "the answer box lies at 110x48+585+670"},
-        {"burst starting far from its speaker",
-         {"1.0 map 0xc 100 700 8 18 1 LEFT", "1.0 map 0xd 108 701 30 15 1 CENTER",
-          "1.0 map 0xe 138 700 7 18 1 RIGHT", "2.0 unmap 0xd", "2.0 unmap 0xc", "2.0 unmap 0xe",
-          "2.0 shape 0xb 2100 -1 -1 1 1 1", "2.1 map 0xf 0 0 1280 770 1 Form2",
-          "2.1 shape 0xf 2100 600 740 10 10 1"},
-         burst1,
-         "it starts at 605,745"},
+        {"burst starting far from its speaker", kFarBurst, burst1, "it starts at 605,745"},
+        {"the same among all bursts", kFarBurst, judge::BurstsAtSpeakers,
+         "burst 1: it starts at 605,745"},
+        {"no burst at all",
+         {},
+         judge::BurstsAtSpeakers,
+         "no burst of a speaker wholly on the stage"},
     };
     for (const tCase& c : cases) {
         SCOPED_TRACE(c.sWhat);
