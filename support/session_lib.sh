@@ -305,6 +305,28 @@ read -r E2E_STAGE_X E2E_STAGE_Y E2E_STAGE_W E2E_STAGE_H <<<"${VPQ_DESKTOP_STAGE:
 readonly E2E_STAGE_X E2E_STAGE_Y E2E_STAGE_W E2E_STAGE_H E2E_TASKBAR_TOP=${VPQ_DESKTOP_TASKBAR_TOP:-770}
 readonly STRIP_X STRIP_W STRIP_H STRIP_TOP MESSAGE_W MESSAGE_H BOX_W BOX_H FIELD PIECE_H
 
+# e2e_turn_end N: how balloon N's turn ended, as the judge has it (answered,
+# timed_out; nothing while it is not settled: a timeout settles when the next
+# balloon shows or play ends).
+e2e_turn_end() { e2e_ask turn "$1"; }
+e2e_turn_settled() { [[ -n $(e2e_turn_end "$1") ]]; }
+
+# e2e_role_shown ROLE: the latest window of the role (strip, box, center, version,
+# message...: the judge's names) is shown.
+e2e_role_shown() { [[ -n ${!1} && -n ${WIN_MAPPED[${!1}]:-} ]]; }
+
+# e2e_figure_clicked BUTTON: the judge clicked a figure in the strip that it saw
+# (it holds the server from its look to its click); false, clicking nothing,
+# while none shows on the stage. E2E_CLICKED holds "X Y UNDER", UNDER the
+# window the server names under the pointer.
+e2e_figure_clicked() {
+    local asked
+    asked=$(e2e_now)
+    E2E_CLICKED=$(e2e_click_head "$strip" "$1") || e2e_fail "the judge did not answer a click"
+    (($(e2e_now) - asked < 1000000)) || e2e_note "the judge's click took $((($(e2e_now) - asked) / 1000)) ms"
+    [[ -n $E2E_CLICKED ]]
+}
+
 # e2e_is_menu: the event maps one of the game's pop-up menus (E2E_MENUS_SHOWN
 # counts them; menu is the latest).
 e2e_is_menu() { [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == menu ]]; }

@@ -26,10 +26,6 @@ heads_counted() {
 }
 defeat_shown() { heads_counted 10 || true; [[ -n $message ]]; }
 twenty_seen() { heads_counted 20 && ((most >= 20)); }
-figure_clicked() {
-    line=$(e2e_click_head "$strip" 3) || e2e_fail "the judge did not answer a click"
-    [[ -n $line ]]
-}
 strip_and_message_gone() { [[ -n $GAME_STATUS || -z ${WIN_MAPPED[$strip]:-}${WIN_MAPPED[$message]:-} ]]; }
 
 e2e_start
@@ -73,8 +69,8 @@ fi
 # however late the game reads it; its last entry is End. A moment with no head
 # wholly on the screen passes.
 shown=$E2E_MENUS_SHOWN
-e2e_wait 5 "no zombie's head on the stage to click" figure_clicked
-e2e_wait 10 "no menu from a right click on a zombie at ${line% *}" e2e_menu_since "$shown"
+e2e_wait 5 "no zombie's head on the stage to click" e2e_figure_clicked 3
+e2e_wait 10 "no menu from a right click on a zombie at ${E2E_CLICKED% *}" e2e_menu_since "$shown"
 e2e_shot menu
 xdotool key Up
 e2e_shot menu-end

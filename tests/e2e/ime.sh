@@ -113,7 +113,7 @@ choose_easy() {
     xdotool key Down Right  # 難易度, then its submenu, 易しい first
     e2e_wait 5 "no difficulty submenu" menus_shown 2
     xdotool key Return
-    e2e_wait 5 "the menus still open" menus_shown 0
+    e2e_wait 5 "the menus do not close" menus_shown 0
     e2e_note "chose 易しい from the menu"
 }
 # menus_shown COUNT: that many of the game's menus are shown.
@@ -126,8 +126,8 @@ menus_shown() {
 }
 
 # wait_turn_over SECONDS: until the balloon on the screen has gone.
-wait_turn_over() { e2e_wait "$1" "the balloon still shown" balloon_gone; }
-balloon_gone() { [[ -z ${WIN_MAPPED[$center]:-} ]]; }
+wait_turn_over() { e2e_wait "$1" "the balloon does not go" balloon_gone; }
+balloon_gone() { ! e2e_role_shown center; }
 
 # answer_through_ime N: the balloon's word typed, converted, committed and
 # answered; false when the balloon timed out before the answer (a word of many

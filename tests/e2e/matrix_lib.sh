@@ -46,8 +46,9 @@ label() {
     esac
 }
 mapped() { [[ -n $1 && -n ${WIN_MAPPED[$1]:-} ]]; }
-balloon_shown() { mapped "$center" && mapped "$left" && mapped "$right"; }
-game_shown() { mapped "$box" && mapped "$strip" && balloon_shown; }
+# balloon_whole: all three pieces of the balloon are shown.
+balloon_whole() { mapped "$center" && mapped "$left" && mapped "$right"; }
+game_shown() { mapped "$box" && mapped "$strip" && balloon_whole; }
 # judged CHECK [N]: the judge finds what CHECK names (vpq_judge serve) true.
 judged() {
     local said
@@ -115,23 +116,13 @@ piece_looks() {
 
 # click_zombie BUTTON: clicks a zombie where the judge sees it, once a figure
 # shows on the stage (the strip hidden by an answer shows none for a frame).
-# CLICKED holds "X Y UNDER", as the judge answered.
 click_zombie() {
-    e2e_until 5 figure_clicked "$1" || { echo "found no zombie on the stage within 5 s"; return 1; }
+    e2e_until 5 e2e_figure_clicked "$1" || { echo "found no zombie on the stage within 5 s"; return 1; }
     local x y under
-    read -r x y under <<<"$CLICKED"
+    read -r x y under <<<"$E2E_CLICKED"
     # Some servers (XWayland) and window managers (icewm) name another window
     # under the pointer: the figure was there all the same.
     [[ $under == "$strip" ]] || e2e_note "clicked a zombie at $x,$y; the server names $under under the pointer"
-}
-# figure_clicked BUTTON: the judge clicked a figure it saw (it holds the server
-# from its look to its click); false, clicking nothing, when none shows.
-figure_clicked() {
-    local asked
-    asked=$(e2e_now)
-    CLICKED=$(e2e_click_head "$strip" "$1") || e2e_fail "the judge did not answer a click"
-    (($(e2e_now) - asked < 1000000)) || e2e_note "the judge's click took $((($(e2e_now) - asked) / 1000)) ms"
-    [[ -n $CLICKED ]]
 }
 
 # open_menu: a right click on a zombie opens the game's menu, which takes the
@@ -140,7 +131,7 @@ open_menu() {
     local shown=$E2E_MENUS_SHOWN
     click_zombie 3 || return 1
     e2e_until 10 e2e_menu_since "$shown" ||
-        { echo "a right click on a zombie at ${CLICKED% *} opened no menu"; return 1; }
+        { echo "a right click on a zombie at ${E2E_CLICKED% *} opened no menu"; return 1; }
     e2e_until 5 e2e_menu_holds_input || { echo "the menu does not take the pointer and the keyboard"; return 1; }
 }
 
@@ -154,7 +145,7 @@ fresh_balloon() {
     e2e_catch_up
     e2e_wait 20 "no balloon" young_balloon
 }
-young_balloon() { balloon_shown && (($(balloon_age) < 1000000)); }
+young_balloon() { balloon_whole && (($(balloon_age) < 1000000)); }
 
 # typed_answer: keys typed into the answer box, then Enter, judged by what the
 # game shows. The keys show in the box's field; Enter empties it and destroys
@@ -176,12 +167,12 @@ typed_answer() {
         return 1
     }
     xdo key Return
-    e2e_until 15 turn_settled || {
+    e2e_until 15 turn_or_game_over "$typed_balloon" || {
         echo "Enter on balloon $typed_balloon, $age ms after it showed, destroyed no zombie, and no balloon" \
             "followed ($(focus_where))"
         return 1
     }
-    [[ $(e2e_ask turn "$typed_balloon") != answered ]] || return 0
+    [[ $(e2e_turn_end "$typed_balloon") != answered ]] || return 0
     e2e_until 5 field_emptied || {
         echo "balloon $typed_balloon timed out, and the Enter after it did not empty the answer box" \
             "(ink $typed_ink; $(focus_where))"
@@ -202,7 +193,7 @@ field_emptied() {
     typed_ink=$(field_ink)
     is_empty "$typed_ink"
 }
-turn_settled() { [[ -n $(e2e_ask turn "$typed_balloon") || -n $GAME_STATUS ]]; }
+turn_or_game_over() { e2e_turn_settled "$1" || e2e_ended; }
 
 # answered_turn [STEP...]: on a fresh balloon, STEP (a command: a click), then
 # typed_answer. A void turn is played again on the next balloon: the one

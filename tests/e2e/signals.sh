@@ -20,11 +20,10 @@ end_game() {
 }
 trap end_game EXIT
 
-balloon_up() { [[ -n $center && -n ${WIN_MAPPED[$center]:-} ]]; }
 windows_gone() { [[ -z $(e2e_game_windows "$GAME_PID") ]]; }
 
 e2e_start
-e2e_wait 20 "no balloon" balloon_up
+e2e_wait 20 "no balloon" e2e_role_shown center
 windows=$(e2e_game_windows "$GAME_PID")
 [[ -n $windows ]] || e2e_fail "the game shows no windows of its own"
 

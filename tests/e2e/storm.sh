@@ -48,7 +48,7 @@ wait_new_balloon() {
     balloons_seen=$E2E_BALLOONS
     e2e_wait "$1" "no new balloon" new_balloon_shown
 }
-new_balloon_shown() { ((E2E_BALLOONS > balloons_seen)) && [[ -n ${WIN_MAPPED[$center]:-} ]]; }
+new_balloon_shown() { ((E2E_BALLOONS > balloons_seen)) && e2e_role_shown center; }
 
 # The time of the watch's last event: where the storm starts and ends in its log.
 last_event_time() { tail -n 1 "$e2e_log" | cut -d' ' -f1; }
@@ -64,7 +64,7 @@ head_point() {
 # escape_menu WINDOW: Escape closes that menu within 3 s.
 escape_menu() {
     xdotool key Escape
-    e2e_wait 3 "the menu still open after Escape" window_hidden "$1"
+    e2e_wait 3 "Escape does not close the menu" window_hidden "$1"
 }
 window_hidden() { [[ -z ${WIN_MAPPED[$1]:-} ]]; }
 
@@ -136,7 +136,7 @@ storm_clicks() {
     done
     # Its OK button is the default; the answer box may hold the keyboard.
     xdotool windowactivate --sync "${!version_open[@]}" key Return 2>/dev/null || true
-    e2e_wait 3 "the version box still open after OK" versions_open 0
+    e2e_wait 3 "OK does not close the version box" versions_open 0
     # Right clicks pile up on the open menu (the pointer stays on its corner).
     xdotool mousemove "$bx" "$by" click --repeat 100 --delay 5 3
     xdotool key Escape Escape
@@ -156,9 +156,9 @@ storm_clicks() {
     xdotool mousemove $((WIN_X[$box] + (fx + fw / 2) * E2E_SCALE)) $((WIN_Y[$box] + (fy + fh / 2) * E2E_SCALE)) click 1
 }
 
-game_shown() { [[ -n $box && -n $strip && -n $center ]]; }
+game_windows_known() { [[ -n $box && -n $strip && -n $center ]]; }
 e2e_start
-e2e_wait 20 "no answer box, strip and balloon" game_shown
+e2e_wait 20 "no answer box, strip and balloon" game_windows_known
 e2e_events_for 1
 rss_before=$(resident_kb VmRSS)
 
@@ -180,7 +180,6 @@ rss_after=$(resident_kb VmRSS) rss_peak=$(resident_kb VmHWM)
 # The next word still counts: a fresh balloon, its word typed as a player
 # would. The judge says how the balloon's turn ended: one that ran out of time
 # before the word was in is void, and the next balloon is answered instead.
-turn_settled() { [[ -n $(e2e_ask turn "$typed_on") ]]; }
 answered=
 for ((voids = 0; voids < 3; voids++)); do
     wait_new_balloon 20
@@ -189,8 +188,8 @@ for ((voids = 0; voids < 3; voids++)); do
     word_keys=$("$BIND_KEYS" "$WORD") || e2e_fail "cannot bind keys for $WORD"
     # shellcheck disable=SC2086  # one key a word
     xdotool key --delay 20 $word_keys Return
-    e2e_wait 10 "no end of balloon $typed_on's turn after \"$WORD\" was typed" turn_settled
-    if [[ $(e2e_ask turn "$typed_on") == answered ]]; then
+    e2e_wait 10 "no end of balloon $typed_on's turn after \"$WORD\" was typed" e2e_turn_settled "$typed_on"
+    if [[ $(e2e_turn_end "$typed_on") == answered ]]; then
         answered=$WORD
         break
     fi

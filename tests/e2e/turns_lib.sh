@@ -7,8 +7,7 @@
 readonly EMPTY_INK=15 TYPED_INK=40
 
 # wait_balloon SECONDS: until a balloon is shown.
-wait_balloon() { e2e_wait "$1" "no balloon" balloon_up; }
-balloon_up() { [[ -n $center && -n ${WIN_MAPPED[$center]:-} ]]; }
+wait_balloon() { e2e_wait "$1" "no balloon" e2e_role_shown center; }
 
 # field_ink: the dark pixels in the answer box's text field now.
 field_ink() {

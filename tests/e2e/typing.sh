@@ -43,13 +43,12 @@ e2e_note "typing \"$WORD\" destroyed its zombie ($E2E_BURSTS burst seen)"
 # The next balloon, answered wrongly, goes only by its timeout and sets off
 # nothing: the judge settles its turn as timed out once the balloon after it
 # shows.
-turn_settled() { [[ -n $(e2e_ask turn "$wrong_balloon") ]]; }
 wait_balloon 20
 read_balloon
 answer_wrongly
 wrong_balloon=$E2E_BALLOONS bursts=$E2E_BURSTS
-e2e_wait 10 "no end of the wrongly answered balloon's turn" turn_settled
-[[ $(e2e_ask turn "$wrong_balloon") == timed_out ]] || e2e_fail "the wrongly answered balloon was answered"
+e2e_wait 10 "no end of the wrongly answered balloon's turn" e2e_turn_settled "$wrong_balloon"
+[[ $(e2e_turn_end "$wrong_balloon") == timed_out ]] || e2e_fail "the wrongly answered balloon was answered"
 ((E2E_BURSTS == bursts)) || e2e_fail "the timed-out balloon set off a burst"
 [[ -n ${WIN_MAPPED[$box]:-} && -n ${WIN_MAPPED[$strip]:-} ]] || e2e_fail "the timeout ended the game"
 e2e_note "the wrongly answered balloon timed out without a burst"

@@ -29,9 +29,6 @@ e2e_on_event() {
     [[ -n $any_answer && $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]] || return 0
     xdotool key Return
 }
-# role_shown ROLE: the judge has named a window of the role (box, center, ...).
-role_shown() { [[ -n ${!1} ]]; }
-version_shown() { [[ -n $version && -n ${WIN_MAPPED[$version]:-} ]]; }
 # horde_walks: the strip has changed its outline since the message showed.
 horde_walks() { ((strip_outlines > outlines_at_message)); }
 
@@ -45,29 +42,29 @@ esac
 paler() { (($1 > 0 && $1 == $2 && $3 == 255)); }
 case $place in
     playing)
-        e2e_wait 20 "no balloon" role_shown center
+        e2e_wait 20 "no balloon" e2e_role_shown center
         ;;
     menu)
-        e2e_wait 10 "no answer box" role_shown box
-        e2e_wait 20 "no balloon" role_shown center
+        e2e_wait 10 "no answer box" e2e_role_shown box
+        e2e_wait 20 "no balloon" e2e_role_shown center
         e2e_open_menu "$box"
         ;;
     version_box)
-        e2e_wait 10 "no answer box" role_shown box
+        e2e_wait 10 "no answer box" e2e_role_shown box
         e2e_open_menu "$box"
         # Its entries: the difficulty submenu, the version box, End.
         xdotool key Up Up Return
-        e2e_wait 3 "no version box from the menu's version entry" version_shown
+        e2e_wait 3 "no version box from the menu's version entry" e2e_role_shown version
         ;;
     win_pause)
-        e2e_wait 240 "no win message" role_shown message
+        e2e_wait 240 "no win message" e2e_role_shown message
         ;;
     fade)
-        e2e_wait 240 "no win message" role_shown message
+        e2e_wait 240 "no win message" e2e_role_shown message
         e2e_wait_colour "$message" 6 paler || e2e_fail "the win message does not pale ($E2E_COLOUR)"
         ;;
     lingering)
-        e2e_wait 120 "no defeat message" role_shown message
+        e2e_wait 120 "no defeat message" e2e_role_shown message
         outlines_at_message=$strip_outlines
         e2e_wait 3 "no horde walking after the defeat" horde_walks
         ;;

@@ -4,7 +4,7 @@
 # above it, showing their pictures on the screen, without a shadow band on it.
 xterm_managed() { wmctrl -l | grep -q "^$(printf '0x%08x' "$xterm_win") "; }
 xterm_maximized() { dump "$xterm_win" | grep -q '^state.*_NET_WM_STATE_MAXIMIZED_HORZ'; }
-balloon_after_xterm() { ((E2E_BALLOONS > balloons_before)) && balloon_shown; }
+balloon_after_xterm() { ((E2E_BALLOONS > balloons_before)) && balloon_whole; }
 # Another program's pop-up (a panel's tooltip) over the box hides its picture:
 # it must be gone before the screen is looked at.
 box_uncovered() {
@@ -33,7 +33,7 @@ e2e_wait 5 "the window manager does not maximize the xterm" xterm_maximized
 # opens under the pointer and gives the keyboard focus.
 xdo mousemove $((E2E_STAGE_X + STRIP_W / 2)) $((E2E_STAGE_Y + E2E_STAGE_H / 2))
 xdo windowactivate "$xterm_win" 2>/dev/null || wmctrl -i -a "$xterm_win"
-e2e_wait 5 "the activated xterm takes the keyboard focus" focus_on "$xterm_win"
+e2e_wait 5 "no keyboard focus in the activated xterm" focus_on "$xterm_win"
 balloons_before=$E2E_BALLOONS
 e2e_wait 20 "no balloon while the xterm is active" balloon_after_xterm
 e2e_check "the activated xterm keeps the keyboard focus while the new balloon shows" keeps_focus 1.5 "$xterm_win"

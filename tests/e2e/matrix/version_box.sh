@@ -7,11 +7,10 @@ click_version_entry() {
     local x=$((WIN_X[$menu] + WIN_W[$menu] / 2)) y=$((WIN_Y[$menu] + WIN_H[$menu] / 2))
     xdo mousemove "$x" "$y"
     xdo click 1
-    e2e_until 3 version_shown ||
+    e2e_until 3 e2e_role_shown version ||
         { echo "no version box within 3 s of a click at $x,$y on the menu ${WIN_W[$menu]}x${WIN_H[$menu]}+${WIN_X[$menu]}+${WIN_Y[$menu]}"; return 1; }
 }
-version_shown() { mapped "$version"; }
-version_gone() { ! mapped "$version"; }
+version_gone() { ! e2e_role_shown version; }
 
 e2e_check "a right click on a zombie opens the menu" open_menu
 e2e_passed || e2e_fail "no menu to choose from"
