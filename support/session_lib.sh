@@ -141,7 +141,7 @@ e2e_keep() {
 # (a command) holds, asking it again after every event and every 0.05 s
 # without one; false at the deadline. The one wait of the drivers: none sleeps.
 e2e_until() {
-    local deadline
+    local deadline waiting
     deadline=$(e2e_after "$1")
     shift
     until "$@"; do
@@ -150,10 +150,13 @@ e2e_until() {
             sleep 0.05  # no watch, yet or any more: no event to read meanwhile
             continue
         fi
-        # One event, or 0.05 s without one; then every event that waits already,
-        # so that a slow condition (a look at the screen) keeps up with the game.
+        # One event, or 0.05 s without one; then the events that wait already (a
+        # hundred at most), so that a slow condition (a look at the screen) keeps
+        # up with the game.
         e2e_next "$(e2e_min "$deadline" "$(e2e_after 0.05)")" || continue
-        while read -r -t 0 -u "$e2e_in" && e2e_next "$deadline"; do :; done
+        for ((waiting = 0; waiting < 100; waiting++)); do
+            { read -r -t 0 -u "$e2e_in" && e2e_next "$deadline"; } || break
+        done
     done
 }
 # e2e_wait SECONDS WHAT CONDITION...: e2e_until, or the game fails: WHAT did not
