@@ -291,8 +291,8 @@ e2e_caught_up() {
     [[ ${EV[0]:-} =~ ^[0-9]+\.[0-9]{6}$ ]] &&  # not a line the game printed
         ((${EPOCHREALTIME/./} - e2e_watch_zero - 10#${EV[0]/./} < 100000))
 }
-# e2e_events_for SECONDS: reads the events of the next SECONDS (a look at the
-# screen that must see them, not a pause: the drivers wait with e2e_until).
+# e2e_events_for SECONDS: reads the events of the next SECONDS: a player's pace
+# or the span of a measure, never a wait for what a driver checks (e2e_until).
 e2e_events_for() {
     local until
     until=$(e2e_after "$1")

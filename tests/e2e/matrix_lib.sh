@@ -62,6 +62,12 @@ focus_on() { [[ $(look focus) == $(look toplevel "$1") ]]; }
 focus_in() { focus_on "$1" || { focus_where; return 1; }; }
 focus_where() { echo "the focus is in $(look focus), the answer box in $(look toplevel "$box")"; }
 focus_left() { ! focus_on "$1"; }
+# keyboard_in_box: the answer box takes the keyboard focus, as a new balloon
+# gives it, within 5 s (a loaded machine's window manager takes its time to
+# hand it over); keys typed before then would go to the window that had it.
+keyboard_in_box() {
+    e2e_until 5 focus_on "$box" || { echo "the answer box does not take the keyboard ($(focus_where))"; return 1; }
+}
 # keeps_focus SECONDS WINDOW: the focus stays in the window all that time.
 keeps_focus() {
     if e2e_until "$1" focus_left "$2"; then
