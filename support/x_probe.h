@@ -135,6 +135,10 @@ class XProbe {
     // Presses and releases the button where the pointer is; once it returns,
     // the server has delivered both.
     void Click(uint8_t nButton);
+    // Whether another client holds both the pointer and the keyboard in an
+    // active grab, as a pop-up menu does once it takes the input. The probe
+    // tries to grab them itself, the server held, and lets go at once.
+    bool OthersGrabInput();
 
     // A keycode that gives this keysym unshifted: the one that already does, or a
     // spare one bound to it alone, so that key events for it keep their meaning

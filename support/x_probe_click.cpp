@@ -39,4 +39,24 @@ void XProbe::Click(uint8_t nButton) {
         xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
+bool XProbe::OthersGrabInput() {
+    const Hold hold(*this);
+    const auto pointer = xcb_reply::Own(xcb_grab_pointer_reply(
+        connection_,
+        xcb_grab_pointer(connection_, 0, root_, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                         XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr));
+    const auto keyboard = xcb_reply::Own(
+        xcb_grab_keyboard_reply(connection_,
+                                xcb_grab_keyboard(connection_, 0, root_, XCB_CURRENT_TIME,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                nullptr));
+    if (pointer && pointer->status == XCB_GRAB_STATUS_SUCCESS)
+        xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);
+    if (keyboard && keyboard->status == XCB_GRAB_STATUS_SUCCESS)
+        xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
+    return pointer && pointer->status == XCB_GRAB_STATUS_ALREADY_GRABBED && keyboard &&
+           keyboard->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+}
+
 }  // namespace xprobe

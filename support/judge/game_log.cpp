@@ -228,6 +228,7 @@ void GameLog::Hidden(tWindow& w) {
             if (Mapped(WindowOf(eRole::kBox))) {
                 bTurnPending_ = true;
                 nPendingSpeaker_ = SpeakerMiddle().value_or(0);
+                nPendingBalloon_ = turns_.nBalloons;
             }
             break;
         case eRole::kStrip:
@@ -247,6 +248,7 @@ void GameLog::StripHidden() {
         return;
     bTurnPending_ = false;
     ++turns_.nAnswered;
+    turnEnds_[nPendingBalloon_] = eTurnEnd::kAnswered;
     const int32_t nOnStage = nPendingSpeaker_ - desktop_.stage.x;
     const int32_t nEdge = kEdgePixels * sizes_.nScale;
     if (nOnStage >= nEdge && nOnStage <= desktop_.stage.width - nEdge - 1)
@@ -254,9 +256,18 @@ void GameLog::StripHidden() {
 }
 
 void GameLog::SettleTurn() {
-    if (bTurnPending_)
+    if (bTurnPending_) {
         ++turns_.nTimeouts;
+        turnEnds_[nPendingBalloon_] = eTurnEnd::kTimedOut;
+    }
     bTurnPending_ = false;
+}
+
+std::optional<eTurnEnd> GameLog::TurnEnd(int nBalloon) const {
+    auto it = turnEnds_.find(nBalloon);
+    if (it == turnEnds_.end())
+        return std::nullopt;
+    return it->second;
 }
 
 uint32_t GameLog::WindowOf(eRole role) const {

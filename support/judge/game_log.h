@@ -59,6 +59,9 @@ struct tTurns {
     double nBalloonSince = 0;
 };
 
+// How a balloon's turn ended.
+enum class eTurnEnd { kAnswered, kTimedOut };
+
 class GameLog {
   public:
     explicit GameLog(const tDesktop& desktop);
@@ -68,6 +71,7 @@ class GameLog {
     bool Add(std::string_view line);
 
     const tGameSizes& Sizes() const { return sizes_; }
+    const tDesktop& Desktop() const { return desktop_; }
     const tTurns& Turns() const { return turns_; }
     const std::vector<tBurst>& Bursts() const { return bursts_; }
     std::optional<int> ExitStatus() const { return exitStatus_; }
@@ -79,6 +83,10 @@ class GameLog {
     const tWindow* Window(uint32_t id) const;
     bool Mapped(uint32_t id) const;
     bool BalloonShown() const;
+    // How the turn of the Nth balloon (1 the first) ended; nullopt while it is
+    // not settled: a right answer settles it when the strip hides after it, a
+    // timeout when the next balloon shows or play ends.
+    std::optional<eTurnEnd> TurnEnd(int nBalloon) const;
     // The shown pop-ups of other programs (small override-redirect windows: a
     // panel's tooltip, a dock's menu) that overlap the window and came up after
     // it: what covers it on the screen. Managed windows stack as the window manager says (their
@@ -107,6 +115,8 @@ class GameLog {
     std::vector<tBurst> bursts_;
     bool bTurnPending_ = false;
     int32_t nPendingSpeaker_ = 0;
+    int nPendingBalloon_ = 0;
+    std::map<int, eTurnEnd> turnEnds_;  // by balloon, 1 the first
     std::optional<int> exitStatus_;
     std::optional<int> gamePid_;
     double nLastTime_ = 0;

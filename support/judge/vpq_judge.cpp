@@ -24,7 +24,12 @@
 //       speaker, covered WIN, heads STRIP, head STRIP (an empty line when there is none),
 //       click STRIP BUTTON (clicks a figure, the server held from the look to
 //       the click: "X Y UNDER", UNDER the root's child under the pointer; empty
-//       when no figure shows)
+//       when no figure shows), turn N (how balloon N's turn ended: answered,
+//       timed_out, or empty while it is not settled), grabbed (yes when another
+//       client holds the pointer and the keyboard, as an open menu does),
+//       check NAME [N] (empty when it holds, else what was seen: strip_on_taskbar,
+//       box_centred, burst_at_speaker N, bursts_at_speakers, balloon_in_row,
+//       read from the server)
 //   vpq_judge wait SECONDS LOG CONDITION [ARG]
 //       until CONDITION holds: balloon (its three pieces shown), answered N,
 //       timeouts N, burst N (N bursts with their first outline), message, exit
@@ -48,6 +53,7 @@
 #include "judge/game_log.h"
 #include "judge/heads.h"
 #include "judge/log_follower.h"
+#include "judge/placement.h"
 #include "x_probe.h"
 
 namespace {
@@ -205,9 +211,15 @@ std::string HeadLine(uint32_t strip, int32_t nScale, const judge::GameLog* log =
 // where the figure shows: the last point tried is clicked all the same).
 // "X Y UNDER": where it clicked and the root's child under the pointer then;
 // empty when no figure shows on the stage, or the strip is hidden or gone.
+// The judge's own connection, for the questions asked while it serves.
+xprobe::XProbe& Probe() {
+    static xprobe::XProbe probe;
+    return probe;
+}
+
 std::string ClickLine(uint32_t strip, uint8_t nButton, const judge::tDesktop& desktop,
                       const judge::GameLog& log) {
-    static xprobe::XProbe probe;
+    xprobe::XProbe& probe = Probe();
     static std::mt19937 random{std::random_device{}()};
     if (!probe.Connected())
         return "";
@@ -237,6 +249,46 @@ std::string ClickLine(uint32_t strip, uint8_t nButton, const judge::tDesktop& de
         }
     }
     return "";
+}
+
+// The balloon's pieces as the server has them at one moment (they move one
+// after another as the speaker walks, a frame apart from the next move).
+std::string BalloonInRowNow(const judge::GameLog& log) {
+    xprobe::XProbe& probe = Probe();
+    if (!probe.Connected())
+        return "no display";
+    std::optional<xprobe::Rect> pieces[3];
+    {
+        const xprobe::XProbe::Hold hold(probe);
+        const eRole roles[] = {eRole::kBalloonLeft, eRole::kBalloonCentre, eRole::kBalloonRight};
+        for (int i = 0; i < 3; ++i) pieces[i] = probe.RootGeometry(log.WindowOf(roles[i]));
+    }
+    if (!pieces[0] || !pieces[1] || !pieces[2])
+        return "the balloon is not shown";
+    auto rect = [](const xprobe::Rect& r) { return judge::tRect{r.x, r.y, r.width, r.height}; };
+    return judge::BalloonInRow(rect(*pieces[0]), rect(*pieces[1]), rect(*pieces[2]), log.Sizes());
+}
+
+std::string CheckLine(const judge::GameLog& log, const std::string& sCheck,
+                      const std::string& sArg) {
+    if (sCheck == "strip_on_taskbar")
+        return judge::StripOnTaskbar(log);
+    if (sCheck == "box_centred")
+        return judge::BoxCentred(log);
+    if (sCheck == "burst_at_speaker")
+        return judge::BurstAtSpeaker(log, std::strtoul(sArg.c_str(), nullptr, 10));
+    if (sCheck == "bursts_at_speakers")
+        return judge::BurstsAtSpeakers(log);
+    if (sCheck == "balloon_in_row")
+        return BalloonInRowNow(log);
+    return "no check " + sCheck;
+}
+
+std::string TurnLine(const judge::GameLog& log, int nBalloon) {
+    const auto end = log.TurnEnd(nBalloon);
+    if (!end)
+        return "";
+    return *end == judge::eTurnEnd::kAnswered ? "answered" : "timed_out";
 }
 
 int Serve(const judge::tDesktop& desktop) {
@@ -278,6 +330,14 @@ int Serve(const judge::tDesktop& desktop) {
             in >> nButton;
             sAnswer =
                 ClickLine(WindowArg(sArg.c_str()), static_cast<uint8_t>(nButton), desktop, log);
+        } else if (sQuestion == "turn")
+            sAnswer = TurnLine(log, std::atoi(sArg.c_str()));
+        else if (sQuestion == "grabbed")
+            sAnswer = Probe().Connected() && Probe().OthersGrabInput() ? "yes" : "";
+        else if (sQuestion == "check") {
+            std::string sNth;
+            in >> sNth;
+            sAnswer = CheckLine(log, sArg, sNth);
         } else
             sAnswer = "? " + sLine;
         std::cout << sAnswer << std::endl;

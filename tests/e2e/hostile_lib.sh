@@ -21,12 +21,7 @@ e2e_start_beside() {
     # shellcheck disable=SC2153  # coproc sets it
     e2e_watch_pid=$E2E_WATCH_PID
     exec {e2e_in}<&"${E2E_WATCH[0]}"
-    local deadline
-    deadline=$(e2e_after 10)
-    while e2e_next "$deadline"; do
-        [[ $EV_KIND == started ]] && return 0
-    done
-    e2e_fail "the watch did not start the game"
+    e2e_wait 10 "the watch started no game" e2e_started
 }
 
 # e2e_wait_exit_beside SECONDS: the status of a game started by e2e_start_beside
@@ -49,21 +44,14 @@ e2e_box_point() {
 }
 
 # e2e_open_menu BOX: opens the popup menu with the right button on the answer box
-# and reads events until it is mapped; MENU is its window.
+# and reads events until it is mapped and holds the input; MENU is its window.
 e2e_open_menu() {
-    local x y deadline
+    local x y shown=$E2E_MENUS_SHOWN
     read -r x y < <(e2e_box_point "$1") || e2e_fail "the answer box has no point outside its field"
-    MENU=
     xdotool mousemove "$x" "$y" click 3
-    deadline=$(e2e_after 3)
-    while e2e_next "$deadline"; do
-        [[ $(type -t e2e_on_event) == function ]] && e2e_on_event
-        if e2e_is_menu; then
-            MENU=$EV_WIN
-            return 0
-        fi
-    done
-    e2e_fail "a right click on the answer box at $x,$y opened no menu"
+    e2e_wait 3 "no menu from a right click on the answer box at $x,$y" e2e_menu_since "$shown"
+    e2e_wait 5 "no hold of the input by the menu" e2e_menu_holds_input
+    MENU=$menu
 }
 
 # The process of the X server that DISPLAY names: the one holding the socket it

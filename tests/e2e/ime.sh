@@ -69,11 +69,7 @@ on_bus() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
         org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q true
 }
-deadline=$(e2e_after 20)
-until on_bus; do
-    e2e_past "$deadline" && { cat "$e2e_scratch/fcitx5.log" >&2; e2e_fail "fcitx5 is not on the session bus"; }
-    sleep 0.05
-done
+e2e_until 20 on_bus || { cat "$e2e_scratch/fcitx5.log" >&2; e2e_fail "fcitx5 is not on the session bus"; }
 e2e_note "fcitx5 is on the session bus; QT_IM_MODULE=$QT_IM_MODULE"
 
 # --- the input method's window, wherever it stays while the game runs: fcitx5
@@ -95,60 +91,43 @@ ime_event() {
         im_since=$now
     fi
 }
-# ime_events SECONDS: reads the events of that many seconds.
-ime_events() { e2e_events_for "$1" ime_event; }
+e2e_on_event() { ime_event; }
+# ime_events SECONDS: reads the events of that many seconds (a player's pace).
+ime_events() { e2e_events_for "$1"; }
 
 # wait_im_window SECONDS WHAT: until the input method's window shows.
-wait_im_window() {
-    local deadline window
-    deadline=$(e2e_after "$1")
-    while :; do
-        for window in "${!WIN_NAME[@]}"; do
-            [[ ${WIN_NAME[$window]} == "$IM_WINDOW" && -n ${WIN_MAPPED[$window]:-} ]] && return 0
-        done
-        e2e_next "$deadline" || e2e_fail "the input method's window does not show $2 within $1 s"
-        ime_event
+wait_im_window() { e2e_wait "$1" "no input method's window showing $2" im_window_shown; }
+im_window_shown() {
+    local window
+    for window in "${!WIN_NAME[@]}"; do
+        [[ ${WIN_NAME[$window]} == "$IM_WINDOW" && -n ${WIN_MAPPED[$window]:-} ]] && return 0
     done
+    return 1
 }
 
-shot() {
-    [[ -n ${E2E_SHOT_DIR:-} ]] && import -window root "$E2E_SHOT_DIR/ime-$1.png" 2>/dev/null
-    return 0
-}
 
 # choose_easy: 易しい (5 s a balloon) from the menu of the splash, by keyboard.
 choose_easy() {
-    local menus=() deadline
     xdotool mousemove $((WIN_X[$box] + 12)) $((WIN_Y[$box] + 18)) click 3
-    deadline=$(e2e_after 5)
-    while ((${#menus[@]} == 0)); do
-        e2e_next "$deadline" || e2e_fail "no menu opened on the splash"
-        ime_event
-        e2e_is_menu && menus+=("$EV_WIN")
-    done
+    e2e_wait 5 "no menu on the splash" menus_shown 1
     xdotool key Down Right  # 難易度, then its submenu, 易しい first
-    while ((${#menus[@]} == 1)); do
-        e2e_next "$deadline" || e2e_fail "the difficulty submenu did not open"
-        ime_event
-        e2e_is_menu && menus+=("$EV_WIN")
-    done
+    e2e_wait 5 "no difficulty submenu" menus_shown 2
     xdotool key Return
-    while [[ -n ${WIN_MAPPED[${menus[0]}]:-}${WIN_MAPPED[${menus[1]}]:-} ]]; do
-        e2e_next "$deadline" || e2e_fail "the menu did not close"
-        ime_event
-    done
+    e2e_wait 5 "the menus do not close" menus_shown 0
     e2e_note "chose 易しい from the menu"
+}
+# menus_shown COUNT: that many of the game's menus are shown.
+menus_shown() {
+    local window shown=0
+    for window in "${!WIN_ROLE[@]}"; do
+        [[ ${WIN_ROLE[$window]} == menu && -n ${WIN_MAPPED[$window]:-} ]] && shown=$((shown + 1))
+    done
+    ((shown == $1))
 }
 
 # wait_turn_over SECONDS: until the balloon on the screen has gone.
-wait_turn_over() {
-    local deadline
-    deadline=$(e2e_after "$1")
-    while [[ -n ${WIN_MAPPED[$center]:-} ]]; do
-        e2e_next "$deadline" || e2e_fail "the balloon stayed longer than $1 s"
-        ime_event
-    done
-}
+wait_turn_over() { e2e_wait "$1" "the balloon does not go" balloon_gone; }
+balloon_gone() { ! e2e_role_shown center; }
 
 # answer_through_ime N: the balloon's word typed, converted, committed and
 # answered; false when the balloon timed out before the answer (a word of many
@@ -172,12 +151,12 @@ answer_through_ime() {
         wait_im_window 3 "the reading $romaji being composed"
     fi
     ime_events 0.2
-    shot "preedit-$1"
+    e2e_shot "preedit-$1"
     local presses=()
     for ((i = 0; i < spaces; i++)); do presses+=(space); done
     xdotool key --delay 60 "${presses[@]}"
     ime_events 0.4
-    shot "candidates-$1"
+    e2e_shot "candidates-$1"
 
     xdotool key Return  # commits the conversion
     ime_events 0.5
@@ -195,16 +174,13 @@ answer_through_ime() {
         return 1
     fi
     xdotool key Return  # answers
-    wait_destroyed "$kills" "the committed $WORD ($romaji, $spaces Space)" ime_event
+    wait_destroyed "$kills" "the committed $WORD ($romaji, $spaces Space)"
     e2e_note "typed $romaji, $spaces Space, Enter, Enter: $WORD destroyed its zombie"
 }
 
+box_shown() { [[ -n $box && -n ${WIN_MAPPED[$box]:-} ]]; }
 e2e_start
-deadline=$(e2e_after 20)
-until [[ -n $box && -n ${WIN_MAPPED[$box]:-} ]]; do
-    e2e_next "$deadline" || e2e_fail "no answer box"
-    ime_event
-done
+e2e_wait 20 "no answer box" box_shown
 choose_easy
 
 answered=0 skips=0

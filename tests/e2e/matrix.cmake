@@ -1,9 +1,15 @@
-# The desktop matrix: one game on each desktop of tests/desktop/desktops/, with
-# the checks of matrix_game.sh, and the contract suite on the desktops that keep
-# its screen. Desktops take turns like every desktop run.
+# The desktop matrix: one game on each desktop of tests/desktop/desktops/, its
+# scenarios (tests/e2e/matrix/) played in this order by matrix_game.sh, and the
+# contract suite on the desktops that keep its screen. Desktops take turns like
+# every desktop run.
 add_executable(vpq_matrix_look ${CMAKE_CURRENT_SOURCE_DIR}/matrix_look.cpp)
 target_include_directories(vpq_matrix_look PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vpq_matrix_look PRIVATE vpq_with_headless x_probe)
+
+set(matrix_scenarios wayland_without_x first_look enter_after_click enter_on_new_balloon
+    player_xterm back_to_the_box version_box typed_after_version_box end_from_menu)
+list(TRANSFORM matrix_scenarios PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/matrix/)
+list(TRANSFORM matrix_scenarios APPEND .sh)
 
 # Desktops whose game still shows an open fault (docs/testing.md, "Known faults"): their
 # games run and report, but test.sh does not count them until the fault is mended.
@@ -15,7 +21,8 @@ foreach(desktop_file ${matrix_desktops})
     add_test(NAME e2e.matrix.${desktop}
         COMMAND ${VPQ_RUN_DESKTOP} --desktop ${desktop} bash ${CMAKE_CURRENT_SOURCE_DIR}/matrix_game.sh
             $<TARGET_FILE:vpq> $<TARGET_FILE:vpq_shape_watch> $<TARGET_FILE:vpq_screen_read>
-            $<TARGET_FILE:vpq_shape_dump> $<TARGET_FILE:vpq_bind_keys> $<TARGET_FILE:vpq_matrix_look>)
+            $<TARGET_FILE:vpq_shape_dump> $<TARGET_FILE:vpq_bind_keys> $<TARGET_FILE:vpq_matrix_look>
+            ${matrix_scenarios})
     set(labels e2e matrix)
     if(desktop IN_LIST vpq_open_fault_games)
         list(APPEND labels open_fault)

@@ -20,11 +20,10 @@ end_game() {
 }
 trap end_game EXIT
 
+windows_gone() { [[ -z $(e2e_game_windows "$GAME_PID") ]]; }
+
 e2e_start
-deadline=$(e2e_after 20)
-until [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]]; do
-    e2e_next "$deadline" || e2e_fail "no balloon within 20 s"
-done
+e2e_wait 20 "no balloon" e2e_role_shown center
 windows=$(e2e_game_windows "$GAME_PID")
 [[ -n $windows ]] || e2e_fail "the game shows no windows of its own"
 
@@ -32,9 +31,5 @@ kill -s "$signal" "$GAME_PID"
 e2e_wait_exit 1
 ((GAME_STATUS == 128 + number)) ||
     e2e_fail "SIG$signal ended the game with status $GAME_STATUS, not $((128 + number))"
-deadline=$(e2e_after 2)
-while [[ -n $(e2e_game_windows "$GAME_PID") ]]; do
-    e2e_past "$deadline" && e2e_fail "the game's windows stay on the display after SIG$signal"
-    e2e_events_for 0.05
-done
+e2e_wait 2 "no end of the game's windows after SIG$signal" windows_gone
 e2e_note "SIG$signal ended the game with status $GAME_STATUS; its $(wc -w <<<"$windows") windows are gone"

@@ -40,16 +40,15 @@ storm_event() {
     esac
 }
 e2e_on_event() { storm_event; }
+# versions_open COUNT: that many version boxes are open.
+versions_open() { ((${#version_open[@]} == $1)); }
 
-# wait_balloon SECONDS: until a balloon is shown that was not shown before.
-wait_balloon() {
-    local deadline seen=$E2E_BALLOONS
-    deadline=$(e2e_after "$1")
-    until ((E2E_BALLOONS > seen)) && [[ -n ${WIN_MAPPED[$center]:-} ]]; do
-        e2e_next "$deadline" || e2e_fail "no new balloon within $1 s"
-        storm_event
-    done
+# wait_new_balloon SECONDS: until a balloon is shown that was not shown before.
+wait_new_balloon() {
+    balloons_seen=$E2E_BALLOONS
+    e2e_wait "$1" "no new balloon" new_balloon_shown
 }
+new_balloon_shown() { ((E2E_BALLOONS > balloons_seen)) && e2e_role_shown center; }
 
 # The time of the watch's last event: where the storm starts and ends in its log.
 last_event_time() { tail -n 1 "$e2e_log" | cut -d' ' -f1; }
@@ -64,30 +63,21 @@ head_point() {
 
 # escape_menu WINDOW: Escape closes that menu within 3 s.
 escape_menu() {
-    local deadline
     xdotool key Escape
-    deadline=$(e2e_after 3)
-    while [[ -n ${WIN_MAPPED[$1]:-} ]]; do
-        e2e_next "$deadline" || e2e_fail "Escape did not close the menu"
-        storm_event
-    done
+    e2e_wait 3 "Escape does not close the menu" window_hidden "$1"
 }
+window_hidden() { [[ -z ${WIN_MAPPED[$1]:-} ]]; }
 
 # menu_cycle X Y [SECONDS]: a right click there opens the menu within SECONDS
 # (1: a figure walks off the spot), Escape closes it again.
 menu_cycle() {
-    local deadline opened=
+    local shown=$E2E_MENUS_SHOWN
     xdotool mousemove "$1" "$2" click 3
-    deadline=$(e2e_after "${3:-1}")
-    while [[ -z $opened ]]; do
-        if ! e2e_next "$deadline"; then
-            xdotool key Escape  # a figure walked off the spot: the desktop's own menu opened
-            return 1
-        fi
-        storm_event
-        e2e_is_menu && opened=$EV_WIN
-    done
-    escape_menu "$opened"
+    if ! e2e_until "${3:-1}" e2e_menu_since "$shown"; then
+        xdotool key Escape  # a figure walked off the spot: the desktop's own menu opened
+        return 1
+    fi
+    escape_menu "$menu"
 }
 
 # storm_keys [COUNT]: COUNT letter keys (a thousand), then Enter.
@@ -101,20 +91,19 @@ storm_keys() {
 storm_typing() { storm_keys 10000; }
 
 storm_paste() {
-    local book=$e2e_scratch/book.txt deadline ink
+    local book=$e2e_scratch/book.txt
     for ((i = 0; i < 1000; i++)); do printf '鬼%.0s' {1..100}; done >"$book"
     command -v xclip >/dev/null || e2e_fail "xclip is not installed"
     # xclip stays to hand the text over, until the display goes away.
     xclip -selection clipboard -i "$book" </dev/null >/dev/null 2>&1
     xdotool key ctrl+v
-    # shellcheck disable=SC2086
-    deadline=$(e2e_after 5)
-    read -ra field <<<"$FIELD"
-    until ink=$("$SCREEN_READ" ink "$box" "${field[@]}") && ((ink >= TYPED_INK)); do
-        e2e_past "$deadline" && e2e_fail "the paste never showed in the answer box (ink $ink)"
-        e2e_events_for 0.05 storm_event
-    done
+    e2e_wait 5 "no paste showing in the answer box" paste_shown
     xdotool key Return
+}
+paste_shown() {
+    local field ink
+    read -ra field <<<"$FIELD"
+    ink=$("$SCREEN_READ" ink "$box" "${field[@]}") && ((ink >= TYPED_INK))
 }
 
 # close_open_menus: Escape closes every menu of the game's on the screen.
@@ -128,7 +117,7 @@ close_open_menus() {
 }
 
 storm_clicks() {
-    local x y bx by i deadline
+    local x y bx by i
     read -r bx by < <(e2e_box_point "$box") || e2e_fail "the answer box has no point outside its field"
     read -r x y < <(head_point) || e2e_fail "no head wholly on the screen"
     xdotool mousemove "$x" "$y" click --repeat 300 --delay 1 1
@@ -143,50 +132,34 @@ storm_clicks() {
     for ((i = 0; i < 5; i++)); do
         e2e_open_menu "$box"
         xdotool key Up Up Return
-        deadline=$(e2e_after 3)
-        until ((${#version_open[@]} == 1)); do
-            e2e_next "$deadline" || e2e_fail "the menu's version entry opened no version box"
-            storm_event
-        done
+        e2e_wait 3 "no version box from the menu's version entry" versions_open 1
     done
-    deadline=$(e2e_after 3)
-    while ((${#version_open[@]} > 0)); do
-        # Its OK button is the default; the answer box may hold the keyboard.
-        xdotool windowactivate --sync "${!version_open[@]}" key Return 2>/dev/null || true
-        e2e_events_for 0.3 storm_event
-        e2e_past "$deadline" && e2e_fail "the version box does not close with OK"
-    done
+    # Its OK button is the default; the answer box may hold the keyboard.
+    xdotool windowactivate --sync "${!version_open[@]}" key Return 2>/dev/null || true
+    e2e_wait 3 "OK does not close the version box" versions_open 0
     # Right clicks pile up on the open menu (the pointer stays on its corner).
     xdotool mousemove "$bx" "$by" click --repeat 100 --delay 5 3
     xdotool key Escape Escape
-    e2e_events_for 0.3 storm_event
+    e2e_events_for 0.3
     # A loaded game may read the last clicks of the pile after the Escapes went
     # by (to the answer box, before a menu held the keyboard): the menu they
     # opened stays open, and a right press on it opens none. It is closed first.
     close_open_menus
     # After it a right click as a hand gives it still opens the menu.
-    MENU=
+    local shown=$E2E_MENUS_SHOWN
     xdotool mousedown 3
-    deadline=$(e2e_after 3)
-    until [[ -n $MENU ]]; do
-        e2e_next "$deadline" || e2e_fail "no menu opens after the pile of right clicks"
-        storm_event
-        e2e_is_menu && MENU=$EV_WIN
-    done
+    e2e_wait 3 "no menu after the pile of right clicks" e2e_menu_since "$shown"
     xdotool mouseup 3
-    escape_menu "$MENU"
+    escape_menu "$menu"
     # The answer box takes the keyboard again.
     read -r fx fy fw fh <<<"$FIELD"
     xdotool mousemove $((WIN_X[$box] + (fx + fw / 2) * E2E_SCALE)) $((WIN_Y[$box] + (fy + fh / 2) * E2E_SCALE)) click 1
 }
 
+game_windows_known() { [[ -n $box && -n $strip && -n $center ]]; }
 e2e_start
-deadline=$(e2e_after 20)
-until [[ -n $box && -n $strip && -n $center ]]; do
-    e2e_next "$deadline" || e2e_fail "no answer box, strip and balloon within 20 s"
-    storm_event
-done
-e2e_events_for 1 storm_event
+e2e_wait 20 "no answer box, strip and balloon" game_windows_known
+e2e_events_for 1
 rss_before=$(resident_kb VmRSS)
 
 e2e_note "the $kind storm"
@@ -194,39 +167,35 @@ storm_start=$(last_event_time)
 began=$(e2e_now)
 "storm_$kind"
 took_ms=$((($(e2e_now) - began) / 1000))
-e2e_events_for 0.1 storm_event
+e2e_events_for 0.1
 storm_end=$(last_event_time)
 e2e_note "the $kind storm took $took_ms ms"
 
 # The strip walks on: its outline keeps changing frame after frame.
-walked=$(awk -v s="$strip" -v t="$storm_end" '$2 == "shape" && $3 == s && $1 > t' "$e2e_log" | wc -l)
-deadline=$(e2e_after 3)
-until ((walked >= 5)); do
-    e2e_next "$deadline" || e2e_fail "the strip stood still after the $kind storm"
-    storm_event
-    [[ $EV_KIND == shape && $EV_WIN == "$strip" ]] && walked=$((walked + 1))
-done
-e2e_events_for 1 storm_event
+strip_walked() { (($(awk -v s="$strip" -v t="$storm_end" '$2 == "shape" && $3 == s && $1 > t' "$e2e_log" | wc -l) >= 5)); }
+e2e_wait 3 "no walk of the strip after the $kind storm" strip_walked
+e2e_events_for 1
 rss_after=$(resident_kb VmRSS) rss_peak=$(resident_kb VmHWM)
 
-# The next word still counts: a fresh balloon, its word typed as a player would.
+# The next word still counts: a fresh balloon, its word typed as a player
+# would. The judge says how the balloon's turn ended: one that ran out of time
+# before the word was in is void, and the next balloon is answered instead.
 answered=
-for attempt in 1 2 3; do
-    wait_balloon 20
-    e2e_read_word "$center" storm_event
-    kills=$E2E_KILLS
+for ((voids = 0; voids < 3; voids++)); do
+    wait_new_balloon 20
+    e2e_read_word "$center"
+    typed_on=$E2E_BALLOONS
     word_keys=$("$BIND_KEYS" "$WORD") || e2e_fail "cannot bind keys for $WORD"
     # shellcheck disable=SC2086  # one key a word
     xdotool key --delay 20 $word_keys Return
-    deadline=$(e2e_after 3)
-    while ((E2E_KILLS == kills)) && e2e_next "$deadline"; do storm_event; done
-    if ((E2E_KILLS > kills)); then
+    e2e_wait 10 "no end of balloon $typed_on's turn after \"$WORD\" was typed" e2e_turn_settled "$typed_on"
+    if [[ $(e2e_turn_end "$typed_on") == answered ]]; then
         answered=$WORD
         break
     fi
-    e2e_note "typing $WORD destroyed nothing (attempt $attempt)"
+    e2e_note "balloon $typed_on ran out of time before \"$WORD\" was in: the turn is void"
 done
-[[ -n $answered ]] || e2e_fail "no word could be answered after the $kind storm"
+[[ -n $answered ]] || e2e_fail "each of $voids balloons after the $kind storm ran out of time before its answer"
 e2e_note "after the $kind storm \"$answered\" destroyed its zombie;" \
     "resident memory $rss_before → $rss_after kB (peak $rss_peak kB)"
 

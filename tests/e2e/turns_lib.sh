@@ -7,13 +7,7 @@
 readonly EMPTY_INK=15 TYPED_INK=40
 
 # wait_balloon SECONDS: until a balloon is shown.
-wait_balloon() {
-    local deadline
-    deadline=$(e2e_after "$1")
-    until [[ -n $center && -n ${WIN_MAPPED[$center]:-} ]]; do
-        e2e_next "$deadline" || e2e_fail "no balloon within $1 s"
-    done
-}
+wait_balloon() { e2e_wait "$1" "no balloon" e2e_role_shown center; }
 
 # field_ink: the dark pixels in the answer box's text field now.
 field_ink() {
@@ -23,12 +17,11 @@ field_ink() {
 
 # wait_field CHECK SECONDS WHAT: until the field's ink passes CHECK (a function).
 wait_field() {
-    local deadline ink
-    deadline=$(e2e_after "$2")
-    until ink=$(field_ink) && "$1" "$ink"; do
-        e2e_past "$deadline" && e2e_fail "the answer box $3 within $2 s (ink $ink)"
-        e2e_events_for 0.05
-    done
+    e2e_until "$2" field_passes "$1" || e2e_fail "the answer box $3 within $2 s (ink $FIELD_INK)"
+}
+field_passes() {
+    FIELD_INK=$(field_ink)
+    "$1" "$FIELD_INK"
 }
 shows_text() { (($1 >= TYPED_INK)); }
 is_empty() { (($1 <= EMPTY_INK)); }
@@ -48,20 +41,12 @@ read_balloon() {
     e2e_note "the balloon says $WORD (distance $E2E_WORD_BEST, next $E2E_WORD_NEXT)"
 }
 
-
-# wait_destroyed KILLS WHAT [HANDLER]: until one more zombie than KILLS was
-# destroyed and its burst was seen, unless the speaker stood half beyond a
-# screen edge; HANDLER (a function) gets every event meanwhile.
+# wait_destroyed KILLS WHAT: until one more zombie than KILLS was destroyed and
+# its burst was seen, unless the speaker stood half beyond a screen edge.
 wait_destroyed() {
-    local deadline
-    deadline=$(e2e_after 3)
-    while ((E2E_KILLS == $1)); do
-        e2e_next "$deadline" || e2e_fail "$2 destroyed no zombie"
-        "${3:-:}"
-    done
-    deadline=$(e2e_after 2)
-    while ((E2E_BURSTS < E2E_BURSTS_OWED)); do
-        e2e_next "$deadline" || e2e_fail "$2 set off no burst"
-        "${3:-:}"
-    done
+    destroyed_before=$1
+    e2e_wait 3 "no zombie destroyed by $2" zombie_destroyed
+    e2e_wait 2 "no burst set off by $2" bursts_seen
 }
+zombie_destroyed() { ((E2E_KILLS > destroyed_before)); }
+bursts_seen() { ((E2E_BURSTS >= E2E_BURSTS_OWED)); }

@@ -31,16 +31,15 @@ xdotool key Return
 wait_destroyed 0 "typing \"$WORD\""
 e2e_note "typing \"$WORD\" destroyed its zombie ($E2E_BURSTS burst seen)"
 
-# The next balloon, answered wrongly, goes only by its timeout and sets off nothing.
+# The next balloon, answered wrongly, goes only by its timeout and sets off
+# nothing: the judge settles its turn as timed out once the balloon after it
+# shows.
 wait_balloon 20
 read_balloon
 answer_wrongly
-kills=$E2E_KILLS bursts=$E2E_BURSTS
-deadline=$(e2e_after 5)
-while [[ -n ${WIN_MAPPED[$center]:-} ]]; do
-    e2e_next "$deadline" || e2e_fail "the wrongly answered balloon did not time out"
-done
-e2e_events_for 0.5
-((E2E_KILLS == kills && E2E_BURSTS == bursts)) || e2e_fail "the timed-out balloon destroyed a zombie"
+wrong_balloon=$E2E_BALLOONS bursts=$E2E_BURSTS
+e2e_wait 10 "no end of the wrongly answered balloon's turn" e2e_turn_settled "$wrong_balloon"
+[[ $(e2e_turn_end "$wrong_balloon") == timed_out ]] || e2e_fail "the wrongly answered balloon was answered"
+((E2E_BURSTS == bursts)) || e2e_fail "the timed-out balloon set off a burst"
 [[ -n ${WIN_MAPPED[$box]:-} && -n ${WIN_MAPPED[$strip]:-} ]] || e2e_fail "the timeout ended the game"
 e2e_note "the wrongly answered balloon timed out without a burst"

@@ -6,13 +6,9 @@
 # the box centred on the stage, each burst started at its speaker.
 source "$(dirname "$0")/../../support/session_lib.sh"
 
-e2e_start x
-box_x='' strip_y=''
-
-deadline=$(e2e_after 240)
-while [[ -z $message ]]; do
-    e2e_next "$deadline" ||
-        e2e_fail "no win within 240 s ($E2E_BALLOONS balloons, $E2E_KILLS destroyed, $E2E_BURSTS bursts)"
+# Until the message: Enter whenever a balloon shows, and no balloon times out.
+e2e_on_event() {
+    [[ -n $message ]] && return 0
     [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before any message, after $E2E_KILLS kills"
     ((E2E_TIMEOUTS == 0)) || e2e_fail "balloon $((E2E_BALLOONS - 1)) timed out although Enter was pressed"
     if [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]]; then xdotool key Return; fi
@@ -20,7 +16,19 @@ while [[ -z $message ]]; do
     # screen's corner first.
     if [[ $EV_KIND == map && $EV_WIN == "$box" ]]; then box_x=${WIN_X[$box]}; fi
     if [[ $EV_KIND == map && $EV_WIN == "$strip" ]]; then strip_y=${WIN_Y[$strip]}; fi
-done
+}
+message_shown() { [[ -n $message ]]; }
+# bursts_at_speakers: the judge finds each burst of a speaker wholly on the
+# stage starting at its middle, from the burst's own first outline.
+bursts_at_speakers() {
+    local said
+    said=$(e2e_ask check bursts_at_speakers)
+    [[ -z $said ]] || e2e_fail "$said"
+}
+
+e2e_start x
+box_x='' strip_y=''
+e2e_wait 240 "no win" message_shown
 e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E2E_BURSTS bursts seen" \
     "($((E2E_KILLS - E2E_BURSTS_OWED)) of them at a screen edge)"
 ((E2E_KILLS == 12)) || e2e_fail "the win came after $E2E_KILLS zombies destroyed, not 12"
@@ -39,21 +47,8 @@ e2e_note "message after $E2E_BALLOONS balloons, $E2E_KILLS zombies destroyed, $E
 centred_x=$((E2E_STAGE_X + (STRIP_W - BOX_W) / 2))
 ((box_x - centred_x <= E2E_SCALE && centred_x - box_x <= E2E_SCALE)) ||
     e2e_fail "the answer box lay at x $box_x, not centred on the stage ($centred_x)"
-# Each burst of a speaker that stood wholly on the stage starts at its middle,
-# from the burst's own first outline.
-near() { (($1 - $2 <= $3 && $2 - $1 <= $3)); }
-half_figure=$((16 * E2E_SCALE)) burst_y=$((STRIP_TOP + STRIP_H / 2)) at_speaker=0
-for ((n = 1; n <= E2E_BURSTS; n++)); do
-    read -r _ _ _ _ _ start_x start_y speaker_x <<<"$(e2e_ask burst "$n")"
-    [[ -n ${speaker_x:-} ]] || continue
-    ((speaker_x >= E2E_STAGE_X + half_figure && speaker_x < E2E_STAGE_X + STRIP_W - half_figure)) || continue
-    if ! near "$start_x" "$speaker_x" $((12 * E2E_SCALE)) || ! near "$start_y" "$burst_y" $((12 * E2E_SCALE)); then
-        e2e_fail "burst $n started at $start_x $start_y, not at its speaker's middle ($speaker_x $burst_y)"
-    fi
-    at_speaker=$((at_speaker + 1))
-done
-((at_speaker > 0)) || e2e_fail "no burst of a speaker wholly on the stage was seen with its outline"
-e2e_note "$at_speaker bursts started at their speakers' middles"
+bursts_at_speakers
+e2e_note "the bursts of the speakers wholly on the stage started at their middles"
 ((WIN_Y[$message] + MESSAGE_H == STRIP_TOP)) ||
     e2e_fail "the message's bottom is at y $((WIN_Y[$message] + MESSAGE_H)), not on the strip's top ($STRIP_TOP)"
 

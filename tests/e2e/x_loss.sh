@@ -19,23 +19,18 @@ server_pid=$(e2e_x_server_pid) || e2e_fail "cannot tell which process serves DIS
 # step, with room for a loaded machine.
 readonly PROMPT_SECONDS=1
 
-# answer_each_balloon: in any-answer play, Enter whenever a balloon shows.
-answer_each_balloon() {
+# In any-answer play, Enter whenever a balloon shows; the game ends nowhere
+# before the X server goes. The strip's outlines are counted, to see the horde
+# walk.
+strip_outlines=0
+e2e_on_event() {
+    [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before the X server went"
+    [[ $EV_KIND == shape && $EV_WIN == "${strip:-}" ]] && strip_outlines=$((strip_outlines + 1))
     [[ -n $any_answer && $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == centre ]] || return 0
     xdotool key Return
 }
-e2e_on_event() { answer_each_balloon; }
-
-# wait_for VARIABLE SECONDS WHAT: reads events until VARIABLE names a window.
-wait_for() {
-    local deadline
-    deadline=$(e2e_after "$2")
-    until [[ -n ${!1} ]]; do
-        e2e_next "$deadline" || e2e_fail "$3 within $2 s"
-        [[ -z $GAME_STATUS ]] || e2e_fail "the game ended (status $GAME_STATUS) before $3"
-        answer_each_balloon
-    done
-}
+# horde_walks: the strip has changed its outline since the message showed.
+horde_walks() { ((strip_outlines > outlines_at_message)); }
 
 any_answer=
 case $place in
@@ -44,38 +39,34 @@ case $place in
     *) e2e_fail "no such place: $place" ;;
 esac
 
+paler() { (($1 > 0 && $1 == $2 && $3 == 255)); }
 case $place in
     playing)
-        wait_for center 20 "no balloon"
+        e2e_wait 20 "no balloon" e2e_role_shown center
         ;;
     menu)
-        wait_for box 10 "no answer box"
-        wait_for center 20 "no balloon"
+        e2e_wait 10 "no answer box" e2e_role_shown box
+        e2e_wait 20 "no balloon" e2e_role_shown center
         e2e_open_menu "$box"
         ;;
     version_box)
-        wait_for box 10 "no answer box"
+        e2e_wait 10 "no answer box" e2e_role_shown box
         e2e_open_menu "$box"
         # Its entries: the difficulty submenu, the version box, End.
         xdotool key Up Up Return
-        deadline=$(e2e_after 3)
-        version=
-        while [[ -z $version ]]; do
-            e2e_next "$deadline" || e2e_fail "the menu's version entry opened no version box"
-            [[ $EV_KIND == map && ${WIN_ROLE[$EV_WIN]:-} == version ]] && version=$EV_WIN
-        done
+        e2e_wait 3 "no version box from the menu's version entry" e2e_role_shown version
         ;;
     win_pause)
-        wait_for message 240 "no win message"
+        e2e_wait 240 "no win message" e2e_role_shown message
         ;;
     fade)
-        wait_for message 240 "no win message"
-        paler() { (($1 > 0 && $1 == $2 && $3 == 255)); }
+        e2e_wait 240 "no win message" e2e_role_shown message
         e2e_wait_colour "$message" 6 paler || e2e_fail "the win message does not pale ($E2E_COLOUR)"
         ;;
     lingering)
-        wait_for message 120 "no defeat message"
-        e2e_events_for 0.5
+        e2e_wait 120 "no defeat message" e2e_role_shown message
+        outlines_at_message=$strip_outlines
+        e2e_wait 3 "no horde walking after the defeat" horde_walks
         ;;
 esac
 

@@ -1,6 +1,7 @@
 // The end-to-end judge on recorded games (the watch's event logs of real games
 // on a plain and a doubled desktop) and on strip outlines made of the game's
 // own walk frames.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "judge/game_log.h"
 #include "judge/heads.h"
 #include "judge/log_follower.h"
+#include "judge/placement.h"
 #include "shaping/shape_art.h"
 
 namespace {
@@ -99,6 +101,16 @@ TEST(GameLogBursts, AnEmptyFirstOutlineIsNoStart) {
     EXPECT_EQ(*start, (std::pair<int32_t, int32_t>{896, 754}));
 }
 
+TEST_P(RecordedGame, EveryWindowLiesWhereTheGamePutsIt) {
+    const GameLog log = judge::ReadLog(kFixtures + GetParam().sLog, GetParam().desktop);
+    EXPECT_EQ(judge::StripOnTaskbar(log), "");
+    EXPECT_EQ(judge::BoxCentred(log), "");
+    for (std::size_t n = 1; n <= log.Bursts().size(); ++n)
+        EXPECT_EQ(judge::BurstAtSpeaker(log, n), "") << n;
+    EXPECT_NE(judge::BurstAtSpeaker(log, log.Bursts().size() + 1), "");
+    EXPECT_EQ(judge::BurstsAtSpeakers(log), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RecordedGame,
                          testing::Values(tRecordedGame{"/game-openbox.log", kPlain, 110, 33},
                                          tRecordedGame{"/game-scale2.log", kDoubled, 220, 66}),
@@ -152,6 +164,10 @@ TEST(GameLogTurns, AStripOutlinedBeyondItsCornerIsHiddenByTheAnswer) {
     EXPECT_EQ(log.Turns().nAnswered, 1);
     EXPECT_EQ(log.Turns().nBurstsOwed, 1);
     EXPECT_EQ(log.Turns().nTimeouts, 1);
+    // Each balloon's own end: the third still speaks.
+    EXPECT_EQ(log.TurnEnd(1), judge::eTurnEnd::kAnswered);
+    EXPECT_EQ(log.TurnEnd(2), judge::eTurnEnd::kTimedOut);
+    EXPECT_EQ(log.TurnEnd(3), std::nullopt);
 }
 
 // A balloon that goes without the strip hidden after it timed out; the defeat
@@ -182,10 +198,86 @@ TEST(GameLogTurns, TimeoutsMessagesAndTheExit) {
     EXPECT_EQ(log.Turns().nTimeouts, 2);
     EXPECT_EQ(log.Turns().nAnswered, 0);
     EXPECT_EQ(log.Turns().nMessages, 1);
+    // The last balloon's timeout shows only when play ends.
+    EXPECT_EQ(log.TurnEnd(2), judge::eTurnEnd::kTimedOut);
     EXPECT_EQ(log.WindowOf(eRole::kMessage), 0xfu);
     EXPECT_EQ(log.Window(0xf)->role, eRole::kMessage);
     EXPECT_EQ(log.ExitStatus(), 0);
     EXPECT_EQ(log.GamePid(), 42);
+}
+
+// A window a pixel of the game's off its place, or a burst that starts away
+// from its speaker, is judged out of place, saying where it lay.
+TEST(Placement, AWindowOffItsPlaceIsSeen) {
+    struct tCase {
+        const char* sWhat;
+        std::vector<const char*> lines;
+        std::string (*judge)(const GameLog&);
+        const char* sSaid;
+    };
+    const auto burst1 = [](const GameLog& log) { return judge::BurstAtSpeaker(log, 1); };
+    // A speaker at x 100 answered, its burst's first particles at x 605.
+    const std::vector<const char*> kFarBurst = {"1.0 map 0xc 100 700 8 18 1 LEFT",
+                                                "1.0 map 0xd 108 701 30 15 1 CENTER",
+                                                "1.0 map 0xe 138 700 7 18 1 RIGHT",
+                                                "2.0 unmap 0xd",
+                                                "2.0 unmap 0xc",
+                                                "2.0 unmap 0xe",
+                                                "2.0 shape 0xb 2100 -1 -1 1 1 1",
+                                                "2.1 map 0xf 0 0 1280 770 1 Form2",
+                                                "2.1 shape 0xf 2100 600 740 10 10 1"};
+    const tCase cases[] = {
+        {"strip a pixel above the taskbar",
+         {"0.2 map 0xb 0 736 1280 33 1 VPQ"},
+         judge::StripOnTaskbar,
+         "the strip lies at 1280x33+0+736"},
+        {"strip narrower than the stage",
+         {"0.2 map 0xb 0 737 1279 33 1 VPQ"},
+         judge::StripOnTaskbar,
+         "the strip lies at 1279x33+0+737"},
+        {"box two pixels off the middle",
+         {"0.1 map 0xa 587 670 110 47 0 VPQ"},
+         judge::BoxCentred,
+         "the answer box lies at 110x47+587+670"},
+        {"box higher than its picture",
+         {"0.1 map 0xa 585 670 110 48 0 VPQ"},
+         judge::BoxCentred,
+         "the answer box lies at 110x48+585+670"},
+        {"burst starting far from its speaker", kFarBurst, burst1, "it starts at 605,745"},
+        {"the same among all bursts", kFarBurst, judge::BurstsAtSpeakers,
+         "burst 1: it starts at 605,745"},
+        {"no burst at all",
+         {},
+         judge::BurstsAtSpeakers,
+         "no burst of a speaker wholly on the stage"},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.sWhat);
+        GameLog log(kPlain);
+        for (const char* line :
+             {"0.1 map 0xa 585 670 110 47 0 VPQ", "0.2 map 0xb 0 737 1280 33 1 VPQ"})
+            log.Add(line);
+        for (const char* line : c.lines) log.Add(line);
+        EXPECT_THAT(c.judge(log), testing::HasSubstr(c.sSaid));
+    }
+}
+
+TEST(Placement, TheBalloonsPiecesInARow) {
+    const judge::tGameSizes sizes = judge::GameSizes(kPlain);
+    const tRect left{400, 700, 8, 18}, centre{408, 701, 30, 15}, right{438, 700, 7, 18};
+    EXPECT_EQ(judge::BalloonInRow(left, centre, right, sizes), "");
+    struct tCase {
+        const char* sWhat;
+        tRect left, centre, right;
+    };
+    const tCase cases[] = {
+        {"a gap before the right end", left, centre, {439, 700, 7, 18}},
+        {"the middle level with the ends", left, {408, 700, 30, 15}, right},
+        {"the right end a frame behind", left, centre, {438, 701, 7, 18}},
+        {"the middle piece too high", left, {408, 701, 30, 16}, right},
+    };
+    for (const tCase& c : cases)
+        EXPECT_NE(judge::BalloonInRow(c.left, c.centre, c.right, sizes), "") << c.sWhat;
 }
 
 // A strip's outline at a scale, its figures painted from the game's walk frames
