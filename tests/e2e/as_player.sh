@@ -8,7 +8,8 @@
 #
 # What the player runs is copied to a place it can read (a build tree in root's
 # home is not). Every process left behind in the player's session (an input
-# method's server detaches itself) is ended when the driver ends.
+# method's server detaches itself, Wine's server outlives its programs) is ended
+# when the driver ends, and waited for before the home is removed.
 set -euo pipefail
 
 if [[ $# -ne 4 ]]; then
