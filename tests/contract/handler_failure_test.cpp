@@ -41,6 +41,10 @@ class HandlerFailureCases : public ContractTest, public ::testing::WithParamInte
         box.Move(150, 150, 2700, 300);
         button.Move(150, 600, 1500, 450);
         button.SetCaption("OK");
+        // The case before this one clicked a form that has gone since; a
+        // player's input comes before the game's window takes the keyboard.
+        if (GetParam().bNeedsKeyboard)
+            PlayerClicksAFigure();
         ShowAndWait(form);
         if (!GetParam().bNeedsKeyboard)
             return;

@@ -8,7 +8,8 @@
 #
 # What the player runs is copied to a place it can read (a build tree in root's
 # home is not). Every process left behind in the player's session (an input
-# method's server detaches itself) is ended when the driver ends.
+# method's server detaches itself, Wine's server outlives its programs) is ended
+# when the driver ends, and waited for before the home is removed.
 set -euo pipefail
 
 if [[ $# -ne 4 ]]; then
@@ -28,9 +29,23 @@ session_processes() {  # the processes whose environment names this session's ho
     done
     return 0
 }
+# Wine's server writes the prefix's registry out as it ends, and its programs
+# end after it: the home is removed only once no process of the session is left.
 cleanup() {
-    local pid
-    for pid in $(session_processes); do kill "$pid" 2>/dev/null || true; done
+    local pid pids deadline=$((SECONDS + 20)) signal=TERM
+    local -A signalled=()
+    while pids=$(session_processes) && [[ -n $pids ]]; do
+        if ((SECONDS >= deadline)); then
+            [[ $signal == KILL ]] && { echo "as_player: processes $pids outlived the session" >&2; break; }
+            signal=KILL signalled=() deadline=$((SECONDS + 5))
+        fi
+        for pid in $pids; do
+            [[ -n ${signalled[$pid]:-} ]] && continue
+            kill "-$signal" "$pid" 2>/dev/null || true
+            signalled[$pid]=1
+        done
+        sleep 0.05
+    done
     rm -rf "$scratch"
 }
 trap cleanup EXIT

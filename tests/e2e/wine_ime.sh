@@ -3,7 +3,9 @@
 # game as ime.sh, with Wine taking the text from fcitx5 through XIM
 # (XMODIFIERS=@im=fcitx) and handing it to the answer box as the system's IME
 # messages. The player's Wine prefix is made fresh in the player's home, as a
-# new player's is.
+# new player's is. Wine tells fcitx5 no place of the field, so fcitx5 places its
+# window by the box's window: below it, or above it when the candidate list has
+# no room below on the screen; the one window moves between the two as it grows.
 #
 #   wine_ime.sh VPQ_EXE SHAPE_WATCH SCREEN_READ   (run through as_player.sh)
 set -euo pipefail
