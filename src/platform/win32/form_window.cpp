@@ -2,6 +2,8 @@
 // button and close events to the game's handlers.
 #include "platform/win32/system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/display.h"
@@ -37,13 +39,34 @@ class OffScreen {
     HGDIOBJ old_;
 };
 
+// A level or upright line covers whole game pixels, the ones a line of its width
+// covers unscaled (a 1-pixel line the row it lies on), each grown to the scale. A
+// wide pen is centred on the line: at 2x it covered one device row above its game
+// row and one inside, and the balloon's centre lines stood half a pixel high.
 void DrawLine(HDC dc, const win32::DrawnLine& line) {
     using win32::ToDevice;
+    const int x1 = static_cast<int>(std::floor(line.nX1)),
+              y1 = static_cast<int>(std::floor(line.nY1));
+    const int x2 = static_cast<int>(std::floor(line.nX2)),
+              y2 = static_cast<int>(std::floor(line.nY2));
+    const int nBefore = line.nWidth / 2;  // of a wide line's rows, those above its own
+    if (y1 == y2 || x1 == x2) {
+        const bool bLevel = y1 == y2;
+        ::RECT covered = bLevel ? ::RECT{std::min(x1, x2), y1 - nBefore, std::max(x1, x2),
+                                         y1 - nBefore + line.nWidth}
+                                : ::RECT{x1 - nBefore, std::min(y1, y2), x1 - nBefore + line.nWidth,
+                                         std::max(y1, y2)};
+        covered = {ToDevice(covered.left), ToDevice(covered.top), ToDevice(covered.right),
+                   ToDevice(covered.bottom)};
+        HBRUSH brush = ::CreateSolidBrush(line.nColor);
+        ::FillRect(dc, &covered, brush);
+        ::DeleteObject(brush);
+        return;
+    }
     HPEN pen = ::CreatePen(PS_SOLID, ToDevice(line.nWidth), line.nColor);
     HGDIOBJ old = ::SelectObject(dc, pen);
-    ::MoveToEx(dc, ToDevice(static_cast<int>(line.nX1)), ToDevice(static_cast<int>(line.nY1)),
-               nullptr);
-    ::LineTo(dc, ToDevice(static_cast<int>(line.nX2)), ToDevice(static_cast<int>(line.nY2)));
+    ::MoveToEx(dc, ToDevice(x1), ToDevice(y1), nullptr);
+    ::LineTo(dc, ToDevice(x2), ToDevice(y2));
     ::SelectObject(dc, old);
     ::DeleteObject(pen);
 }
