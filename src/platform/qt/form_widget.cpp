@@ -260,14 +260,17 @@ void FormWidget::HideWindow() {
 }
 
 // The stage's corner lies at the same place in the game's pixels and the device's;
-// from there every pixel is the whole scale factor wide, as Qt places its own.
+// from there every pixel is the whole scale factor wide, as Qt places its own, and
+// the picture stands on the taskbar's edge.
 void FormWidget::PlaceNative(const QRect& pixels) {
     setGeometry(pixels);  // the size the widget paints at; no window of Qt's moves
     if (!overlay)
         return;
     const int nScale = x11::DeviceScale(*this);
     const QPoint origin = StageOrigin();
-    overlay->Place(QRect(origin + (pixels.topLeft() - origin) * nScale, pixels.size() * nScale));
+    const QPoint lowered(0, StageRowsBelowGrid());
+    overlay->Place(
+        QRect(origin + (pixels.topLeft() - origin) * nScale + lowered, pixels.size() * nScale));
 }
 
 void FormWidget::OverlayPressed(int nButton, uint16_t nState, int x, int y) {
