@@ -53,8 +53,9 @@ void Main() {
             PlayFrame();
         }
     } catch (const std::exception& failure) {
-        platform::MessageBox(std::string("VPQ stopped after an unexpected failure: ") +
-                             failure.what());
+        // The player's language first; the line below is for whoever hears of it.
+        platform::MessageBox(std::string("予期しないエラーが発生したため、VPQ を終了します。\n\n") +
+                             "VPQ stopped after an unexpected failure: " + failure.what());
         platform::EndProcess(1);
     }
     EndOfGame();

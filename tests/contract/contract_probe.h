@@ -93,6 +93,9 @@ class Probe {
     // What the screen shows in a rectangle, row by row, as 0xRRGGBB; empty where
     // this system has no screen to read.
     virtual std::vector<uint32_t> ScreenPixels(const PixelRect& area) = 0;
+    // The same of a window's own pixels (area from its corner), which no
+    // compositor's shadow touches.
+    virtual std::vector<uint32_t> WindowPixels(WindowRef window, const PixelRect& area) = 0;
     virtual bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox& box) = 0;
     // The window has the keyboard (the window system's focus is on it).
     virtual bool HasKeyboard(WindowRef window) = 0;

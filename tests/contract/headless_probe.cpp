@@ -81,6 +81,7 @@ class HeadlessProbe : public Probe {
     int32_t WorkAreaBottom() override { return 770; }
     int DesktopScale() override { return 1; }
     std::vector<uint32_t> ScreenPixels(const PixelRect&) override { return {}; }
+    std::vector<uint32_t> WindowPixels(WindowRef, const PixelRect&) override { return {}; }
     bool HoldsKeyboardFocus(const platform::Form&, const platform::TextBox& box) override {
         return hl::Inspect(box).bFocus;
     }

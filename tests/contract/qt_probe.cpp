@@ -204,6 +204,12 @@ class QtProbe : public Probe {
     std::vector<uint32_t> ScreenPixels(const PixelRect& area) override {
         return x_.RootImage({area.x, area.y, area.width, area.height});
     }
+    std::vector<uint32_t> WindowPixels(WindowRef window, const PixelRect& area) override {
+        std::vector<uint32_t> pixels =
+            x_.WindowImage(Id(window), {area.x, area.y, area.width, area.height});
+        for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+        return pixels;
+    }
     bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox&) override {
         return x_.InputFocus() == platform::qt::NativeWindowId(form);
     }

@@ -472,6 +472,13 @@ class Win32Probe : public Probe {
         ::ReleaseDC(nullptr, screen);
         return pixels;
     }
+    // Wine's test desktops have no compositor: the screen shows the window's pixels.
+    std::vector<uint32_t> WindowPixels(WindowRef window, const PixelRect& area) override {
+        const std::optional<PixelRect> place = Geometry(window);
+        if (!place)
+            return {};
+        return ScreenPixels({place->x + area.x, place->y + area.y, area.width, area.height});
+    }
     // The X server's keyboard focus on the form's window, and inside it the edit's.
     bool HoldsKeyboardFocus(const platform::Form& form, const platform::TextBox& box) override {
         std::istringstream focus(XAsk("focus"));

@@ -193,7 +193,10 @@ TEST_F(StartUp, AnUnexpectedFailureDuringPlayIsReportedAndEndsWithStatusOne) {
     });
     EXPECT_EQ(RunMain(), 1);
     ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_NE(headless::MessageBoxes().front().find("the frame broke"), std::string::npos)
-        << "the report names the failure";
+    const std::string& sReport = headless::MessageBoxes().front();
+    EXPECT_EQ(sReport.rfind("予期しないエラーが発生したため、VPQ を終了します。\n", 0), 0u)
+        << "the report speaks the game's language first: " << sReport;
+    EXPECT_NE(sReport.find("the frame broke"), std::string::npos)
+        << "below it, the report names the failure";
     EXPECT_TRUE(IsAnswerBoxLoaded()) << "no end-of-game step ran: the answer box was not closed";
 }

@@ -34,10 +34,15 @@ QPoint StageOrigin() {
 
 namespace {
 
+struct WorkAreaBottom {
+    int nGame = 0;       // the game's pixels from the monitor's top
+    int nRowsBelow = 0;  // device rows from the game's last row to the edge
+};
+
 // The union work area of the desktop (what Qt reads) spans every monitor; the
 // panels' struts tell the primary monitor's own. Qt keeps a monitor's top-left in
 // device pixels and scales only its size.
-int ReadWorkAreaBottom(const QScreen* screen) {
+WorkAreaBottom ReadWorkAreaBottom(const QScreen* screen) {
     const QRect logical = screen->geometry();
     const double nScale = screen->devicePixelRatio();
     const QRect device(logical.topLeft(),
@@ -45,22 +50,33 @@ int ReadWorkAreaBottom(const QScreen* screen) {
                              static_cast<int>(std::lround(logical.height() * nScale))));
     if (const std::optional<int> nBottom = x11::WorkAreaBottom(device)) {
         // A device edge between two of the game's pixels: the strip stays above it.
-        return static_cast<int>(std::floor((*nBottom - device.y()) / nScale));
+        const int nDevice = *nBottom - device.y();
+        const int nGame = static_cast<int>(std::floor(nDevice / nScale));
+        return {nGame, nDevice - static_cast<int>(std::lround(nGame * nScale))};
     }
     const QRect area = screen->availableGeometry();
-    return area.y() + area.height() - logical.y();
+    return {area.y() + area.height() - logical.y(), 0};
+}
+
+// Read once, as the game reads the taskbar's place once, at start-up: every later
+// call (a burst's window reaches down to it) costs nothing. Nothing is read
+// before there is a screen.
+WorkAreaBottom StageWorkArea() {
+    const QScreen* screen = Primary();
+    if (screen == nullptr)
+        return {};
+    static const WorkAreaBottom bottom = ReadWorkAreaBottom(screen);
+    return bottom;
 }
 
 }  // namespace
 
-// Read once, as the game reads the taskbar's place once, at start-up: every later
-// call (a burst's window reaches down to it) costs nothing.
 int StageWorkAreaBottom() {
-    const QScreen* screen = Primary();
-    if (screen == nullptr)
-        return 0;
-    static const int nBottom = ReadWorkAreaBottom(screen);
-    return nBottom;
+    return StageWorkArea().nGame;
+}
+
+int StageRowsBelowGrid() {
+    return StageWorkArea().nRowsBelow;
 }
 
 }  // namespace qt

@@ -289,14 +289,17 @@ void FormWidget::HideWindow() {
 }
 
 // The stage's corner lies at the same place in the game's pixels and the device's;
-// from there every pixel is the whole scale factor wide, as Qt places its own.
+// from there every pixel is the whole scale factor wide, as Qt places its own, and
+// the picture stands on the taskbar's edge.
 void FormWidget::PlaceNative(const QRect& pixels) {
     setGeometry(pixels);  // the size the widget paints at; no window of Qt's moves
     if (!overlay)
         return;
     const int nScale = x11::DeviceScale(*this);
     const QPoint origin = StageOrigin();
-    const QPoint device = origin + (pixels.topLeft() - origin) * nScale;
+    // Below a work area that ends inside a game pixel, by the rows left over.
+    const QPoint device =
+        origin + (pixels.topLeft() - origin) * nScale + QPoint(0, StageRowsBelowGrid());
     overlay->Place({device.x(), device.y(), pixels.width() * nScale, pixels.height() * nScale});
 }
 

@@ -16,5 +16,10 @@ QPoint StageOrigin();
 // The bottom edge of the primary monitor's work area, in the game's pixels from
 // the monitor's top: the taskbar's top edge.
 int StageWorkAreaBottom();
+// The device rows the game's picture stands below its pixels times the scale: a
+// work area whose bottom is no multiple of the scale ends inside one of the
+// game's rows, and the windows placed in device pixels are lowered by the rest,
+// so that the strip, and all placed from it, stands on the taskbar's edge.
+int StageRowsBelowGrid();
 
 }  // namespace platform::qt

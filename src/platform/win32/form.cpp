@@ -102,7 +102,7 @@ void RescaleForms(int nOldScale) {
 
 // A fixed dialog's size is its client area; its frame lies around it.
 ::RECT Form::Impl::NativePlace(int32_t nLeft, int32_t nTop, int32_t nWidth, int32_t nHeight) const {
-    ::RECT place{win32::PixelsX(nLeft), win32::PixelsY(nTop), 0, 0};
+    ::RECT place{win32::PixelsX(nLeft), win32::PixelsY(nTop) + win32::RowsBelowGrid(), 0, 0};
     place.right = place.left + win32::PixelsX(nWidth);
     place.bottom = place.top + win32::PixelsY(nHeight);
     if (const FormStyle style = owner->Style(); style == FormStyle::FixedDialog) {

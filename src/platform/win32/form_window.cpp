@@ -2,6 +2,8 @@
 // button and close events to the game's handlers.
 #include "platform/win32/system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/display.h"
@@ -37,18 +39,39 @@ class OffScreen {
     HGDIOBJ old_;
 };
 
-// At whole game pixels: each end point's pixel is cut toward zero.
+// At whole game pixels: each end point's pixel is cut toward zero. A level or
+// upright line covers whole game pixels, the ones a line of its width covers
+// unscaled (a 1-pixel line the row it lies on), each grown to the scale. A wide
+// pen is centred on the line: at 2x it covered one device row above its game row
+// and one inside, and the balloon's centre lines stood half a pixel high.
 void DrawLine(HDC dc, const Line& line) {
     using win32::ToDevice;
     const auto pixel = [](double nTwips, double nTwipsPerPixel) {
-        return ToDevice(static_cast<int>(nTwips / nTwipsPerPixel));
+        return static_cast<int>(nTwips / nTwipsPerPixel);
     };
     const Line::tPoints& p = line.Points();
-    HPEN pen =
-        ::CreatePen(PS_SOLID, ToDevice(line.DrawnWidth()), static_cast<COLORREF>(line.GetColor()));
+    const int x1 = pixel(p.nX1, TwipsPerPixelX()), y1 = pixel(p.nY1, TwipsPerPixelY());
+    const int x2 = pixel(p.nX2, TwipsPerPixelX()), y2 = pixel(p.nY2, TwipsPerPixelY());
+    const int nWidth = line.DrawnWidth();
+    const auto colour = static_cast<COLORREF>(line.GetColor());
+    const int nBefore = nWidth / 2;  // of a wide line's rows, those above its own
+    if (y1 == y2 || x1 == x2) {
+        const bool bLevel = y1 == y2;
+        ::RECT covered =
+            bLevel
+                ? ::RECT{std::min(x1, x2), y1 - nBefore, std::max(x1, x2), y1 - nBefore + nWidth}
+                : ::RECT{x1 - nBefore, std::min(y1, y2), x1 - nBefore + nWidth, std::max(y1, y2)};
+        covered = {ToDevice(covered.left), ToDevice(covered.top), ToDevice(covered.right),
+                   ToDevice(covered.bottom)};
+        HBRUSH brush = ::CreateSolidBrush(colour);
+        ::FillRect(dc, &covered, brush);
+        ::DeleteObject(brush);
+        return;
+    }
+    HPEN pen = ::CreatePen(PS_SOLID, ToDevice(nWidth), colour);
     HGDIOBJ old = ::SelectObject(dc, pen);
-    ::MoveToEx(dc, pixel(p.nX1, TwipsPerPixelX()), pixel(p.nY1, TwipsPerPixelY()), nullptr);
-    ::LineTo(dc, pixel(p.nX2, TwipsPerPixelX()), pixel(p.nY2, TwipsPerPixelY()));
+    ::MoveToEx(dc, ToDevice(x1), ToDevice(y1), nullptr);
+    ::LineTo(dc, ToDevice(x2), ToDevice(y2));
     ::SelectObject(dc, old);
     ::DeleteObject(pen);
 }

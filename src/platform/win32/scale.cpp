@@ -7,6 +7,7 @@ namespace platform::win32 {
 namespace {
 
 int nScale = 1;
+int nRowsBelowGrid = 0;
 
 int SystemDpi() {
     using GetDpiForSystemFunction = UINT(WINAPI*)();
@@ -19,6 +20,14 @@ int SystemDpi() {
     if (screen)
         ::ReleaseDC(nullptr, screen);
     return nDpi;
+}
+
+// Read with the scale: the game reads the taskbar's place once, at start-up.
+void ReadRowsBelowGrid() {
+    ::RECT area{};
+    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        area.bottom = ::GetSystemMetrics(SM_CYSCREEN);
+    nRowsBelowGrid = area.bottom % nScale;
 }
 
 }  // namespace
@@ -35,10 +44,15 @@ void BecomeDpiAware() {
     if (setContext == nullptr || !setContext(reinterpret_cast<HANDLE>(-4)))
         ::SetProcessDPIAware();
     nScale = ScaleOfDpi(SystemDpi());
+    ReadRowsBelowGrid();
 }
 
 int Scale() {
     return nScale;
+}
+
+int RowsBelowGrid() {
+    return nRowsBelowGrid;
 }
 
 int ScaleOfDpi(int nDpi) {
@@ -50,6 +64,7 @@ bool SetDpi(int nDpi) {
     if (nNew == nScale)
         return false;
     nScale = nNew;
+    ReadRowsBelowGrid();
     return true;
 }
 

@@ -24,6 +24,12 @@ int ScaleOfDpi(int nDpi);
 // Takes a new monitor DPI (WM_DPICHANGED); true if the factor changed.
 bool SetDpi(int nDpi);
 
+// The device rows the game's picture stands below its pixels times the factor. A
+// work area whose bottom is no multiple of the factor ends inside one of the
+// game's rows; the whole picture is lowered by the rest, so that the strip, and
+// all placed from it, stands on the taskbar's edge.
+int RowsBelowGrid();
+
 inline int ToDevice(int nGamePixels) {
     return nGamePixels * Scale();
 }

@@ -79,7 +79,13 @@ TEST_F(DpiChangeTest, EveryFormFollowsTheNewMonitorsWholeFactor) {
         SendDpiChanged(hwnd, step.nDpi);
         const int f = step.nScale;
 
-        const contract::PixelRect place{100 * f, 200 * f, 40 * f, 30 * f};
+        // The whole picture stands on the taskbar's edge, lower by the device rows
+        // of the game pixel the work area ends inside (770 is no multiple of 3).
+        const int32_t nRowsBelow =
+            probe.WorkAreaBottom() - (platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) +
+                                      platform::GetSystemMetrics(platform::SM_CYCAPTION)) *
+                                         f;
+        const contract::PixelRect place{100 * f, 200 * f + nRowsBelow, 40 * f, 30 * f};
         EXPECT_EQ(PlaceOf(ScreenRect(hwnd)), place)
             << "the window is not at the game's place at scale " << f;
         EXPECT_TRUE(WaitFor([&] { return probe.Geometry(window) == place; }))

@@ -1,10 +1,9 @@
 // The balloon at any whole desktop scale: its three pieces meet edge to edge and
 // every device pixel shows its game pixel. Runs at 96 dpi and, from CTest, at
-// Xft.dpi 192 and with QT_SCREEN_SCALE_FACTORS=2.
+// Xft.dpi 192 and with QT_SCREEN_SCALE_FACTORS=2 (Qt), and at Wine's LogPixels
+// 144 and 192 (Win32).
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,7 +17,6 @@
 #include "platform/color.h"
 #include "platform/form.h"
 #include "platform/picture.h"
-#include "x_probe.h"
 
 namespace {
 
@@ -26,9 +24,8 @@ namespace {
 // lines lie on the rows of the end pieces' outline, every device pixel of the
 // three pieces the colour of its game pixel.
 TEST_F(ContractTest, DesktopScaleTheBalloonsPiecesShowTheirGamePixels) {
-    const int f = qRound(QGuiApplication::primaryScreen()->devicePixelRatio());
+    const int f = probe.DesktopScale();
     ASSERT_GE(f, 1);
-    xprobe::XProbe x;
     // Blank words print nothing, so only the lines and the pictures show. Its top
     // lies on a whole pixel; the centre's then starts one pixel lower.
     ShowBalloon("\u3000\u3000", 6000, 6000, tSide::RightOfSpeaker);
@@ -48,6 +45,8 @@ TEST_F(ContractTest, DesktopScaleTheBalloonsPiecesShowTheirGamePixels) {
     };
     for (const tPiece& piece : pieces)
         ASSERT_TRUE(WaitFor([&] { return probe.Viewable(probe.WindowOf(piece.form)); }));
+    if (probe.WindowPixels(probe.WindowOf(BalloonLeft()), {0, 0, 1, 1}).empty())
+        GTEST_SKIP() << "no screen to read";
 
     int nWrong = 0;
     std::string sFirstWrong;
@@ -59,10 +58,8 @@ TEST_F(ContractTest, DesktopScaleTheBalloonsPiecesShowTheirGamePixels) {
                 probe.Geometry(probe.WindowOf(piece.form));
             if (!place)
                 return false;
-            // The window's own pixels: a compositor's shadows are no part of them.
-            const auto window = static_cast<uint32_t>(probe.WindowOf(piece.form));
             const std::vector<uint32_t> shown =
-                x.WindowImage(window, {0, 0, place->width, place->height});
+                probe.WindowPixels(probe.WindowOf(piece.form), {0, 0, place->width, place->height});
             if (shown.empty())
                 return false;
             for (int y = 0; y < place->height; ++y) {
@@ -73,8 +70,7 @@ TEST_F(ContractTest, DesktopScaleTheBalloonsPiecesShowTheirGamePixels) {
                     const uint32_t want = (uint32_t(platform::RedOf(c)) << 16) |
                                           (uint32_t(platform::GreenOf(c)) << 8) |
                                           platform::BlueOf(c);
-                    const uint32_t nShown = shown[static_cast<size_t>(y) * place->width + xx];
-                    if ((nShown & 0xFFFFFF) != want) {
+                    if (shown[static_cast<size_t>(y) * place->width + xx] != want) {
                         if (nWrong++ == 0)
                             sFirstWrong = piece.form.Caption() + " device pixel (" +
                                           std::to_string(xx) + ", " + std::to_string(y) + ")";
